@@ -1,0 +1,90 @@
+#include "platform/sdl/sdl_assets.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <pugixml.hpp>
+
+#include "platform/sdl/picture_header.h"
+
+namespace quill {
+namespace {
+
+constexpr Size kPlaceholderSize{64, 64};
+
+Surface placeholder(Size size) {
+    constexpr int kSquare = 16;
+    constexpr Uint32 kMagenta = 0xFFFF00FF;
+    constexpr Uint32 kGrey = 0xFF303030;
+    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, static_cast<int>(size.width)),
+                                                   std::max(1, static_cast<int>(size.height)), 32,
+                                                   SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) throw std::bad_alloc();
+    for (int y = 0; y < surface->h; y += kSquare) {
+        for (int x = 0; x < surface->w; x += kSquare) {
+            const SDL_Rect square{x, y, kSquare, kSquare};
+            SDL_FillRect(surface.get(), &square, (x + y) / kSquare % 2 == 0 ? kMagenta : kGrey);
+        }
+    }
+    return surface;
+}
+
+}  // namespace
+
+SdlAssets::SdlAssets(AssetFolder& folder) : folder_(folder) {
+    TTF_Init();
+}
+
+SdlAssets::~SdlAssets() {
+    fonts_.clear();
+    TTF_Quit();
+}
+
+const Picture& SdlAssets::picture(std::string_view name) {
+    if (const auto known = pictures_.find(name); known != pictures_.end()) return known->second;
+    const std::optional<Size> size = read_picture_size(folder_.path_of(name));
+    if (!size) folder_.report(name);
+    return pictures_.emplace(name, Picture{std::string(name), size.value_or(kPlaceholderSize)}).first->second;
+}
+
+Size SdlAssets::measure(const Font& font, const std::string& text) {
+    int width = static_cast<int>(text.size()) * font.size / 2;
+    int height = font.size;
+    if (TTF_Font* face = open(font)) TTF_SizeUTF8(face, text.c_str(), &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+PropertyList SdlAssets::property_list(std::string_view name) {
+    PropertyList properties;
+    if (pugi::xml_document document; document.load_file(folder_.path_of(name).c_str())) {
+        for (const pugi::xml_node key : document.child("plist").child("dict").children("key")) {
+            properties[key.child_value()] = key.next_sibling().child_value();
+        }
+    }
+    if (properties.empty()) folder_.report(name);
+    return properties;
+}
+
+Surface SdlAssets::decode(const Picture& picture) {
+    const Surface loaded(IMG_Load(folder_.path_of(picture.name).c_str()));
+    if (loaded && Size{static_cast<float>(loaded->w), static_cast<float>(loaded->h)} == picture.size) {
+        if (Surface pixels{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0)}) return pixels;
+    }
+    folder_.report(picture.name);
+    return placeholder(picture.size);
+}
+
+Surface SdlAssets::render(const Font& font, const std::string& text) {
+    TTF_Font* face = open(font);
+    Surface pixels(face ? TTF_RenderUTF8_Blended(face, text.c_str(), {255, 255, 255, 255}) : nullptr);
+    return pixels ? std::move(pixels) : placeholder(measure(font, text));
+}
+
+TTF_Font* SdlAssets::open(const Font& font) {
+    const auto [entry, is_new] = fonts_.try_emplace({font.name, font.size});
+    if (is_new) entry->second.reset(TTF_OpenFont(folder_.path_of(font.name).c_str(), font.size));
+    if (!entry->second) folder_.report(font.name);
+    return entry->second.get();
+}
+
+}  // namespace quill
