@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/transition.h"
+
+namespace quill {
+
+/// Every screen of the game. shell/scene_table.cpp says which class each one is, so that no screen need know another.
+enum class Route {
+    Loading,
+    Title,
+    CaseMap,
+    ComingSoon,
+    Help,
+    Book1,
+    Book2,
+    Book3,
+    Case1Hub,
+    Case1Room1,
+    Case1Room2,
+    Case1Room3,
+    Case2Intro,
+    Case2Investigation,
+    Case3Intro,
+    Case3Investigation,
+    // Nothing in the game leads to these.
+    MoreGames,
+    Guide,
+    RatePopup,
+    SettingsPanel,
+    LanguagePopup,
+};
+
+/// Builds the screen now, and changes to it after the current handler.
+void go_to(Route route, const Transition& transition = {});
+
+}  // namespace quill
