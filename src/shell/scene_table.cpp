@@ -1,7 +1,17 @@
 #include "shell/scene_table.h"
 
 #include "common/routes.h"
+#include "shell/help/book.h"
+#include "shell/help/guide_screen.h"
+#include "shell/help/help_screen.h"
 #include "shell/loading_screen.h"
+#include "shell/map/case_map.h"
+#include "shell/map/coming_soon.h"
+#include "shell/map/rate_popup.h"
+#include "shell/more_games_screen.h"
+#include "shell/title/language_popup.h"
+#include "shell/title/settings_panel.h"
+#include "shell/title/title_screen.h"
 
 namespace quill {
 namespace {
@@ -13,6 +23,18 @@ constexpr SceneEntry row(Route route, std::string_view name) {
 
 constexpr SceneEntry kScenes[] = {
     row<Loading_Screen>(Route::Loading, "Loading_Screen"),
+    row<Mainscreen>(Route::Title, "Mainscreen"),
+    row<LevelScreen>(Route::CaseMap, "LevelScreen"),
+    row<LevelScreen_2>(Route::ComingSoon, "LevelScreen_2"),
+    row<LevelScreen_Help>(Route::Help, "LevelScreen_Help"),
+    row<level_1>(Route::Book1, "level_1"),
+    row<level_2>(Route::Book2, "level_2"),
+    row<level_3>(Route::Book3, "level_3"),
+    row<GamesLink_Screen>(Route::MoreGames, "GamesLink_Screen"),
+    row<LevelScreen_Guide>(Route::Guide, "LevelScreen_Guide"),
+    row<Rate_Us_Popup_screen>(Route::RatePopup, "Rate_Us_Popup_screen"),
+    row<Tovi_setting_panel>(Route::SettingsPanel, "Tovi_setting_panel"),
+    row<LanguageSelection>(Route::LanguagePopup, "LanguageSelection"),
 };
 
 }  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "common/sprites.h"
+#include "engine/layer.h"
+
+namespace quill {
+
+/// The choice of language, over the title screen. It takes every touch until it is closed, but leaves the back key.
+class LanguageSelection final : public Layer {
+public:
+    bool init() override;
+
+private:
+    void add_board();
+    void add_close_button();
+    void add_language_button(int language);
+    /// Every button sounds the same before it acts.
+    Button add_tap_button(std::string_view picture, Vec2 at, std::function<void()> act);
+};
+
+}  // namespace quill
