@@ -51,6 +51,14 @@ void scale_out(const auto&... targets) {
     set_scale_of(0, targets...);
 }
 
+void make_visible(const auto&... targets) {
+    (change_each([](Node& node) { node.set_visible(true); }, targets), ...);
+}
+/// Taps and drops still hit them.
+void make_invisible(const auto&... targets) {
+    (change_each([](Node& node) { node.set_visible(false); }, targets), ...);
+}
+
 /// Moves a node far off the screen, where nothing can reach it.
 inline void park(Node* node, Vec2 at = {5000, 5000}) {
     node->set_position(at);

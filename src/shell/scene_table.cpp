@@ -1,5 +1,8 @@
 #include "shell/scene_table.h"
 
+#include "case1/hub/case_1.h"
+#include "case1/room1/case_1_investigation.h"
+#include "case1/room2/case_1_investigation_2.h"
 #include "common/routes.h"
 #include "shell/help/book.h"
 #include "shell/help/guide_screen.h"
@@ -30,6 +33,9 @@ constexpr SceneEntry kScenes[] = {
     row<level_1>(Route::Book1, "level_1"),
     row<level_2>(Route::Book2, "level_2"),
     row<level_3>(Route::Book3, "level_3"),
+    row<case_1>(Route::Case1Hub, "case_1"),
+    row<case_1_investigation>(Route::Case1Room1, "case_1_investigation"),
+    row<case_1_investigation_2>(Route::Case1Room2, "case_1_investigation_2"),
     row<GamesLink_Screen>(Route::MoreGames, "GamesLink_Screen"),
     row<LevelScreen_Guide>(Route::Guide, "LevelScreen_Guide"),
     row<Rate_Us_Popup_screen>(Route::RatePopup, "Rate_Us_Popup_screen"),

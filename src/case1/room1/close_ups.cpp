@@ -1,0 +1,58 @@
+// The close-ups of the room and the details of the icons. While one kind is open the other cannot be.
+
+#include "case1/room1/case_1_investigation.h"
+
+namespace quill {
+namespace {
+
+constexpr float kOpeningDelay = 0.5f;
+
+}  // namespace
+
+void case_1_investigation::ask_for(CloseUp close_up) {
+    close_ups_.mark(close_up);
+    play("select.mp3");
+    once(kOpeningDelay, &case_1_investigation::popup);
+}
+
+void case_1_investigation::popup(float) {
+    if (details_.is_open()) {
+        close_ups_.close_marked();  // or what was tapped through the detail would open in place of the next choice
+    } else if (close_ups_.open_first_marked()) {
+        scale_in(close_button_);
+    }
+}
+
+void case_1_investigation::close_popup(float) {
+    scale_out(close_button_);
+    close_ups_.close_marked();
+}
+
+void case_1_investigation::open_dustbin() {
+    spend(safe_.in_room);  // it lies right under the rubbish
+    dustbin_.rubbish.refill();
+    ask_for(CloseUp::Dustbin);
+}
+
+void case_1_investigation::close_dustbin() const {
+    dustbin_.hide();
+    arm(safe_.in_room);
+}
+
+void case_1_investigation::ask_for(Detail detail) {
+    details_.mark(detail);
+    play("select.mp3");
+    once(kOpeningDelay, &case_1_investigation::panel_pp);
+}
+
+void case_1_investigation::panel_pp(float) {
+    if (close_ups_.is_open() || details_.is_open()) return;
+    if (details_.open_first_marked()) scale_in(detail_backdrop_, detail_close_button_);
+}
+
+void case_1_investigation::close_panel(float) {
+    scale_out(detail_backdrop_, detail_close_button_);
+    details_.close_marked();
+}
+
+}  // namespace quill
