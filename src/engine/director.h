@@ -39,7 +39,7 @@ public:
     void replace_scene(const SceneEntry& entry, const Transition& transition = {});
 
     /// During a transition, the new scene. Null before the first.
-    [[nodiscard]] const Scene* running_scene() const { return running_.get(); }
+    [[nodiscard]] Scene* running_scene() const { return running_.get(); }
     [[nodiscard]] std::string_view running_scene_name() const { return running_name_; }
     [[nodiscard]] bool in_transition() const { return leaving_ != nullptr; }
 

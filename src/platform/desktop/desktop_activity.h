@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/backend/activity.h"
+
+namespace quill {
+
+/// Stands in for the Java activity. It can ask whether to quit and knows the banner's share; the rest is absent.
+class DesktopActivity final : public Activity {
+public:
+    explicit DesktopActivity(float banner) : banner_(banner) {}
+
+    bool call(JavaMethod method) override;
+    bool call_with_long(JavaMethod /*method*/, std::int64_t /*argument*/) override { return false; }
+    std::optional<float> call_for_float(JavaMethod method) override;
+
+private:
+    float banner_;
+};
+
+}  // namespace quill
