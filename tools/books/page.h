@@ -1,0 +1,22 @@
+#pragma once
+
+#include "replay/replay.h"
+
+namespace quill {
+
+/// A tap, or with `to` a drag.
+struct Gesture {
+    Vec2 from;
+    std::optional<Vec2> to;
+};
+
+struct Page {
+    std::string sentence;
+    std::vector<Gesture> gestures;
+    int number;
+};
+
+/// Sets the game's current frame into a page, clear of the book's buttons, with the gestures marked on it.
+void print_page(Replay& game, const Page& page, const std::filesystem::path& file);
+
+}  // namespace quill
