@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The programs as a user meets them: exit statuses, and one clear line for each mistake.
+set -u
+bin=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failed=0
+
+# expect STATUS PATTERN INPUT PROGRAM ARGUMENTS...: it must say exactly one line, matching PATTERN, on standard error.
+expect() {
+    local status=$1 pattern=$2 input=$3 said
+    shift 3
+    said=$(printf '%b' "$input" | "$bin/$1" "${@:2}" 2>&1 >/dev/null)
+    if [[ $? != "$status" || $said != $pattern || $said == *$'\n'* ]]; then
+        echo "FAILED: $* on '$input' should end with $status and say '$pattern'; it said: $said"
+        failed=1
+    fi
+}
+
+for program in quillmora "replay -"; do
+    expect 0 '' '' $program --help
+    expect 2 '*--bogus*' '' $program --bogus
+    expect 2 '*--assets*' '' $program --assets "$scratch/none"
+    for share in 0 1.5 nan tall 0.5x; do expect 2 '*--banner*' '' $program --banner $share; done
+done
+
+expect 2 '*cannot read*' '' replay "$scratch/none"
+expect 2 "replay: -:3: unknown command 'jump'" 'wait 1 # fine\n\njump\n' replay -
+for line in 'wait' 'wait -1' 'wait nan' 'tap 1' 'tap 1 2 3' 'type "open' 'set key 1.5' 'open Nowhere' 'expect rain now'; do
+    expect 2 'replay: -:1: *' "$line" replay -
+done
+expect 1 'replay: -:1: the scene is Loading_Screen, not Mainscreen' 'expect scene Mainscreen' replay -
+expect 1 'replay: -:2: temp is 1, not 2' 'wait 0\nexpect key temp 2' replay -
+expect 1 'replay: -:1: "close.png" is not on the screen' 'tap "close.png"' replay -
+expect 1 'replay: -:1: the asset * is missing' 'wait 1' replay --assets "$scratch" -
+
+expect 0 '' 'set lucky 7' replay --save "$scratch/save" -
+expect 0 '' 'expect key lucky 7' replay --save "$scratch/save" -
+expect 0 '*cannot save*' 'wait 11\nexpect scene Mainscreen' replay --save /proc/save -
+echo rubbish >"$scratch/save"
+expect 0 '*starts afresh' 'expect key case_level 1' replay --save "$scratch/save" -
+
+# A broken source fails the build by its name.
+mkdir "$scratch/art"
+for source in '<svg><picture name="a.png"></svg>' '<svg><picture name="a.png"><draw template="none"/></picture></svg>'; do
+    echo "$source" >"$scratch/art/sheet.svg"
+    expect 1 'pack: *sheet.svg*' '' pack --out "$scratch/out" "$scratch/art"
+done
+
+printed=$(printf 'set temp 1\nwait 6\nback\ndump\n' | "$bin/replay" -)
+diff -u - <(echo "$printed") <<'END' || failed=1
+0.000 music "Criminal_new.mp3"
+0.000 scene Loading_Screen
+6.000 java extiDialog
+6.017 node "Loading_Background.png" 512 384 1.00 255
+6.017 node "Loding_Varek_Title.png" 512 600 1.00 255
+6.017 node "Loading-1.png" 512 360 1.00 255
+6.017 end
+END
+exit $failed
