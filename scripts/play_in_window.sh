@@ -15,8 +15,6 @@ game=$!
 coproc twin { "$bin/replay" -; }
 
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quillmora$')
-sleep 1 # SDL may replace the window once while it picks a renderer
-window=$(xdotool search --sync --onlyvisible --name '^Quillmora$')
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" "$width" "$height" windowfocus "$window"
 
 # Takes a PLACE off the front of $rest, and sets x and y to its pixel of the window.

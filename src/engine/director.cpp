@@ -42,10 +42,8 @@ void Director::draw(Canvas& canvas) const {
     const Rect screen = Rect::of(window_size());
     const auto paint = [&](Source source, Vec2 shift) {
         canvas.fill(screen, kBlack);
-        const Scene* scene = source == Source::Old ? leaving_.get() : source == Source::New ? running_.get() : nullptr;
-        if (!scene) return;
-        scene->visit_in_view(Affine::shift(shift),
-                             [&](const Node& node, const Affine& map) { node.draw(canvas, map); });
+        const Scene* scene = source == Source::Old ? leaving_.get() : running_.get();
+        if (scene && source != Source::Neither) scene->draw_family(canvas, Affine::shift(shift));
     };
     if (!in_transition()) return paint(Source::New, {});
 

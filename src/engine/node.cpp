@@ -73,6 +73,10 @@ void Node::visit_in_view(const Affine& parent_to_screen, const Visitor& visitor)
     for (const auto& child : children_) child->visit_in_view(map, visitor);
 }
 
+void Node::draw_family(Canvas& canvas, const Affine& parent_to_screen) const {
+    visit_in_view(parent_to_screen, [&](const Node& node, const Affine& map) { node.draw(canvas, map); });
+}
+
 void Node::adopt(std::unique_ptr<Node> child, int z) {
     child->parent_ = this;
     child->z_ = z;

@@ -99,6 +99,7 @@ public:
     using Visitor = std::function<void(const Node&, const Affine& to_screen)>;
     /// Visits those of the family that are in view, in drawing order.
     void visit_in_view(const Affine& parent_to_screen, const Visitor& visitor) const;
+    void draw_family(Canvas& canvas, const Affine& parent_to_screen = {}) const;
 
     // What the engine tells a node. Touches come as points of the screen, in design units.
     virtual void draw(Canvas& /*canvas*/, const Affine& /*to_screen*/) const {}

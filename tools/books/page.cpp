@@ -20,10 +20,6 @@ Font font_of_size(int size) {
     return {"Marker Felt.ttf", size};
 }
 
-void draw(const Node& sheet, Canvas& canvas) {
-    sheet.visit_in_view({}, [&](const Node& node, const Affine& to_screen) { node.draw(canvas, to_screen); });
-}
-
 void add_arrow(Node& sheet, Vec2 from, Vec2 to) {
     constexpr float kRingRadius = 46;
     constexpr float kDotSpacing = 24;
@@ -67,13 +63,13 @@ void print_page(Replay& game, const Page& page, const std::filesystem::path& fil
         add_sprite(marks, "book-ring.png", gesture.from);
         if (gesture.to) add_arrow(marks, gesture.from, *gesture.to);
     }
-    draw(marks, darkroom.canvas());
+    marks.draw_family(darkroom.canvas());
     const Surface frame(SDL_DuplicateSurface(&darkroom.develop()));
 
     Node paper;
     add_sprite(paper, "book-page.png", kCentre);
     add_words(paper, page);
-    draw(paper, darkroom.canvas());
+    paper.draw_family(darkroom.canvas());
     SDL_SoftStretchLinear(frame.get(), nullptr, &darkroom.develop(), &kWindow);
     darkroom.save(file);
 }

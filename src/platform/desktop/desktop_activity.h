@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/backend/activity.h"
+#include "platform/sdl/quit_question.h"
 
 namespace quill {
 
 /// Stands in for the Java activity. It can ask whether to quit and knows the banner's share; the rest is absent.
 class DesktopActivity final : public Activity {
 public:
-    explicit DesktopActivity(float banner) : banner_(banner) {}
+    DesktopActivity(float banner, QuitQuestion& question) : banner_(banner), question_(question) {}
 
     bool call(JavaMethod method) override;
     bool call_with_long(JavaMethod /*method*/, std::int64_t /*argument*/) override { return false; }
@@ -15,6 +16,7 @@ public:
 
 private:
     float banner_;
+    QuitQuestion& question_;
 };
 
 }  // namespace quill

@@ -45,7 +45,7 @@ void play(Application& application, Activity& activity, const DesktopOptions& op
                    .debug_log = options.log});
     application.init_context_attributes();
     if (!application.launch()) throw std::runtime_error("the game could not be launched");
-    MainLoop(window, application).run();
+    MainLoop(window, application, options.quit_question).run();
 }
 
 }  // namespace

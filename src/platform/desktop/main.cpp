@@ -6,13 +6,14 @@
 int main(int argc, char** argv) try {
     using namespace quill;
 
-    DesktopOptions options{.assets = AssetFolder::default_path()};
+    QuitQuestion question;
+    DesktopOptions options{.assets = AssetFolder::default_path(), .quit_question = &question};
     float banner = 1;
     CLI::App app("Quillmora: three cases for a detective.", "quillmora");
     add_game_options(app, options.assets, options.save, banner, options.log);
     if (const auto status = parse_command_line(app, argc, argv)) return *status;
 
-    DesktopActivity activity(banner);
+    DesktopActivity activity(banner, question);
     return run_in_window(*create_application(), activity, options);
 } catch (const std::exception& error) {
     std::fprintf(stderr, "quillmora: %s\n", error.what());

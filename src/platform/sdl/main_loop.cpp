@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <thread>
-#include <utility>
 
 #include "engine/engine.h"
 
@@ -30,7 +29,10 @@ void MainLoop::run() {
         const Clock::time_point now = Clock::now();
         if (now - next_step > span_of(kLongestCatchUp)) next_step = now;
         for (; next_step <= now; next_step += span_of(kStepSeconds)) director().step();
-        window_.show_frame(director());
+        window_.show_frame(director().window_size(), [this](Canvas& canvas) {
+            director().draw(canvas);
+            if (question_) question_->draw(canvas);
+        });
 
         // Where vsync has not already taken the time.
         std::this_thread::sleep_until(next_step + span_of(director().frame_interval() - kStepSeconds));
@@ -46,13 +48,10 @@ void MainLoop::handle(const SDL_Event& event) {
         case SDL_RENDER_DEVICE_RESET:
             return window_.forget_textures();
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) input().touch_began(point(event.button.x, event.button.y));
-            return;
+        case SDL_MOUSEBUTTONUP:
+            return handle_button(event.button);
         case SDL_MOUSEMOTION:
             return input().touch_moved(point(event.motion.x, event.motion.y));
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) input().touch_ended(point(event.button.x, event.button.y));
-            return;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             return handle_key(event.key);
@@ -75,21 +74,26 @@ void MainLoop::handle_window(const SDL_WindowEvent& event) {
             if (director().is_paused()) application_.enter_foreground();
             return;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            back_key_down_ = false;
             return input().touch_cancelled();
         default:
             return;
     }
 }
 
+void MainLoop::handle_button(const SDL_MouseButtonEvent& event) {
+    if (event.button != SDL_BUTTON_LEFT) return;
+    const Vec2 at = point(event.x, event.y);
+    if (event.type == SDL_MOUSEBUTTONUP) return input().touch_ended(at);
+    is_asking() ? question_->click(at) : input().touch_began(at);
+}
+
 void MainLoop::handle_key(const SDL_KeyboardEvent& event) {
     const SDL_Keycode key = event.keysym.sym;
     const bool down = event.type == SDL_KEYDOWN;
-    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
-        // Only a key that also went down here: the Escape that dismisses the exit dialog must not open it again.
-        if (std::exchange(back_key_down_, down) && !down) input().key_released(Key::Back);
+    if (!down && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) {
+        is_asking() ? question_->stay() : input().key_released(Key::Back);
     } else if (down && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) {
-        input().enter_pressed();
+        is_asking() ? question_->quit() : input().enter_pressed();
     } else if (down && key == SDLK_BACKSPACE) {
         input().backspace_pressed();
     }

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_window.h"
 
+#include <SDL_opengl.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -25,6 +27,14 @@ float opening_scale() {
     SDL_Rect room{};
     if (SDL_GetDisplayUsableBounds(0, &room) != 0 || room.h >= kHeight) return 1;
     return kShareOfDisplay * static_cast<float>(room.h) / kHeight;
+}
+
+/// A machine without a GPU may still offer OpenGL, emulated at several times the cost of drawing in software.
+bool gpu_is_emulated() {
+    if (!SDL_GL_GetCurrentContext()) return false;
+    const auto get_string = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = get_string ? reinterpret_cast<const char*>(get_string(GL_RENDERER)) : nullptr;
+    return name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe"));
 }
 
 }  // namespace
@@ -61,16 +71,24 @@ void SdlWindow::set_context_attributes(const ContextAttributes& attributes) {
 }
 
 void SdlWindow::open_view(const std::string& title) {
-    const float scale = opening_scale();
-    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(kWidth * scale), static_cast<int>(kHeight * scale),
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!window_) cannot_open(SDL_GetError());
-    for (const Uint32 kind : {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, +SDL_RENDERER_SOFTWARE}) {
-        if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, kind | SDL_RENDERER_TARGETTEXTURE));
+    create_window(title, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // A renderer that the user has asked for by name is kept.
+    if (!renderer_ || (gpu_is_emulated() && !SDL_GetHint(SDL_HINT_RENDER_DRIVER))) {
+        if (SDL_GetCurrentVideoDriver() == std::string_view("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        create_window(title, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer_) cannot_open(SDL_GetError());
+    SDL_ShowWindow(window_.get());
     set_text_input(false);
+}
+
+void SdlWindow::create_window(const std::string& title, Uint32 renderer_kind) {
+    const float scale = opening_scale();
+    renderer_.reset();
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   static_cast<int>(kWidth * scale), static_cast<int>(kHeight * scale),
+                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, renderer_kind | SDL_RENDERER_TARGETTEXTURE));
 }
 
 Size SdlWindow::view_size() const {
@@ -93,13 +111,13 @@ Language SdlWindow::language() const {
     return Language::Other;
 }
 
-void SdlWindow::show_frame(const Director& director) {
+void SdlWindow::show_frame(Size design, const std::function<void(Canvas&)>& paint) {
     if (!canvas_) {
-        frame_ = canvas_.emplace(renderer_.get(), assets_, director.window_size()).new_sheet();
+        frame_ = canvas_.emplace(renderer_.get(), assets_, design).new_sheet();
         SDL_SetTextureScaleMode(frame_.get(), SDL_ScaleModeLinear);
     }
     SDL_SetRenderTarget(renderer_.get(), frame_.get());
-    director.draw(*canvas_);
+    paint(*canvas_);
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, nullptr);
     SDL_RenderPresent(renderer_.get());

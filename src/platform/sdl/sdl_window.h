@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "engine/backend/device.h"
-#include "engine/director.h"
 #include "platform/sdl/sdl_canvas.h"
 
 namespace quill {
@@ -23,13 +22,15 @@ public:
     void set_text_input(bool on) override;
     [[nodiscard]] Language language() const override;
 
-    void show_frame(const Director& director);
+    void show_frame(Size design, const std::function<void(Canvas&)>& paint);
     /// From a pixel of the window, counted from its top left, into a design space of that size.
     [[nodiscard]] Vec2 design_point(int x, int y, Size design) const;
     /// After the graphics driver has lost them.
     void forget_textures();
 
 private:
+    void create_window(const std::string& title, Uint32 renderer_kind);
+
     SdlAssets& assets_;
     Handle<SDL_Window, SDL_DestroyWindow> window_;
     Renderer renderer_;
