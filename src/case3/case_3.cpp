@@ -40,12 +40,12 @@ void case_3::set_up() {
     cigarette_->run(forever(animate(numbered("case_3_cigrate_anim_%d.png", 16, 1), 0.3f)));
     phone_->run(sequence(wait(3), animate({"case_3_mobile-2.png"}, 0.3f)));
 
-    once(2, &case_3::phone_delay);
-    once(4.3f, &case_3::phone_delay_2);
     once(4.8f, &case_3::talk_1);
     once(14, &case_3::talk_2);
     once(19.5f, &case_3::talk_3);
     once(22, &case_3::goto_hotel);
+    once(2, &case_3::phone_delay);
+    once(4.3f, &case_3::phone_delay_2);
 }
 
 void case_3::phone_delay(float) {

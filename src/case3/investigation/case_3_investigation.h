@@ -32,8 +32,9 @@ private:
     void add_murder_scene();
     void add_victims_house();
     void add_parking();
-    void add_tap_zones();
-    void add_later_clues();
+    /// Returns the last, the zone on the victim's phone, whose pictures come later.
+    Sprite* add_tap_zones();
+    void add_later_clues(Sprite* phone_zone);
     void add_finale();
 
     // close_ups.cpp

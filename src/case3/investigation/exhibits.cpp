@@ -1,7 +1,5 @@
 #include "case3/investigation/exhibits.h"
 
-#include "common/investigation/tap_zone.h"
-
 namespace quill::case3 {
 namespace {
 
@@ -46,12 +44,11 @@ void Parcel::cut_open(Sprite* opener) {
 }
 
 void Parcel::hide() const {
-    contents_->stop_actions();  // or, put away in the middle of the cut, they would appear without their close-up
     scale_out(box_, lid_, contents_);
 }
 
-VictimsPhone::VictimsPhone(Node& parent)
-    : unlock_zone_(add_tap_zone(parent, {532, 207}, 0)),
+VictimsPhone::VictimsPhone(Node& parent, Sprite* unlock_zone)
+    : unlock_zone_(unlock_zone),
       lock_screen_(add_scaled_out(parent, "case_3_mobile_pop_1.png", {531, 380}, kCloseUpZ)),
       message_(add_scaled_out(parent, "case_3_mobile_pop_2.png", {534, 379}, kCloseUpZ)),
       finder_(add_scaled_out(parent, "case_3_mobile_pop_3.png", {534, 382}, kCloseUpZ)),

@@ -61,7 +61,8 @@ private:
 class VictimsPhone {
 public:
     VictimsPhone() = default;
-    explicit VictimsPhone(Node& parent);
+    /// The zone is the screen's, made with its other tap zones.
+    VictimsPhone(Node& parent, Sprite* unlock_zone);
 
     [[nodiscard]] Sprite* unlock_zone() const { return unlock_zone_; }
     [[nodiscard]] Sprite* message() const { return message_; }

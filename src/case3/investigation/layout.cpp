@@ -48,9 +48,9 @@ void case_3_investigation::set_up() {
     add_parking();
     parcel_ = Parcel(*this);
     close_button_ = add_scaled_out(*this, "close.png", {785, 619}, kCloseUpZ);
-    add_tap_zones();
+    Sprite* const phone_zone = add_tap_zones();
 
-    add_later_clues();
+    add_later_clues(phone_zone);
     stills.murderers_phone = add_scaled_out(*this, "case_3_murderer-mobile.png", {483, 370}, kCloseUpZ);
     cinema_.licence = add_scaled_out(*this, "case_3_driving-lc-2.png", {580, 500}, kCloseUpZ);
     stills.licence = add_scaled_out(*this, "case_3_driving-lc-3.png", kCentre, kCloseUpZ);
@@ -83,19 +83,20 @@ void case_3_investigation::add_parking() {
     parking_.parcel = add_scaled_out(*this, "case_3_parcel-parking.png", {477, 289});
 }
 
-void case_3_investigation::add_tap_zones() {
+Sprite* case_3_investigation::add_tap_zones() {
     house_.door_zone = add_tap_zone(*this, {323, 577}, 0);
     house_.computer_zone = add_tap_zone(*this, {824, 402}, 0);
     parking_.front_door_zone = add_tap_zone(*this, {220, 286}, 0);
     parking_.back_door_zone = add_tap_zone(*this, {459, 297}, 0);
+    return add_tap_zone(*this, {532, 207}, 0);
 }
 
-void case_3_investigation::add_later_clues() {
+void case_3_investigation::add_later_clues(Sprite* phone_zone) {
     stationer_.opener = add_scaled_out(*this, "case_3_clue-1.png", {340, 289});
     cutting_opener_ = add_scaled_out(*this, "case_3_opner-1.png", {535, 472}, kCloseUpZ);
     restaurant_.phone = add_scaled_out(*this, "case_3_ipone-7.png", {553, 192});
     restaurant_.glass = add_scaled_out(*this, "case_3_pnl_item_10.png", {689, 236});
-    phone_ = VictimsPhone(*this);
+    phone_ = VictimsPhone(*this, phone_zone);
     cinema_.phone = add_scaled_out(*this, "case_3_murderer-mobile-p.png", {934, 285}, kCloseUpZ);
 }
 

@@ -31,13 +31,15 @@ struct Find {
     float icon_delay = 2.4f;
     float icon_growth_time = 0.1f;
     float input_pause = 2.5f;
+    /// Input goes off before the sound, rather than after it.
+    bool input_off_first = false;
 };
 
 // clang-format off
 constexpr Find kFinds[] = {
     {.icon = Icon::HouseKey,       .step = Step::HouseKeyTaken,       .flight = {}, .sound = "select.mp3",
-     .vanish_time = 0.01f, .icon_delay = 2.5f, .icon_growth_time = 0.01f, .input_pause = 3},
-    {.icon = Icon::Parcel,         .step = Step::ParcelTaken,         .flight = {}},
+     .vanish_time = 0.01f, .icon_delay = 2.5f, .icon_growth_time = 0.01f, .input_pause = 3, .input_off_first = true},
+    {.icon = Icon::Parcel,         .step = Step::ParcelTaken,         .flight = {}, .input_off_first = true},
     {.icon = Icon::Opener,         .step = Step::OpenerTaken,         .flight = {.arrives_at = 0.6f}},
     {.icon = Icon::Phone,          .step = Step::PhoneTaken,          .flight = {.arrives_at = 0.7f}},
     {.icon = Icon::Glass,          .step = Step::GlassTaken,          .flight = {.peak = 1.8f, .settled = 1.5f,
@@ -72,8 +74,9 @@ void case_3_investigation::offer_card() {
 
 void case_3_investigation::take(Sprite* item, Icon icon) {
     const Find& find = *std::ranges::find(kFinds, icon, &Find::icon);
+    if (find.input_off_first) pause_input(find.input_pause);
     play(find.sound);
-    pause_input(find.input_pause);
+    if (!find.input_off_first) pause_input(find.input_pause);
     item->run(sequence(fly_to(panel_.slot(icon), find.flight), scale_to(find.vanish_time, 0)));
     panel_[icon]->run(scale_after(find.icon_delay, 1, find.icon_growth_time));
     kSteps.mark_done(find.step);

@@ -121,6 +121,7 @@ void case_3_investigation::cut_parcel_open() {
     parcel_.cut_open(cutting_opener_);
     arrow_.sprite()->run(bounce(0.9f, 1, 0.5f));
     arrow_.set_stage(Stage::ToRestaurant);
+    make_visible(arrow_.sprite());
     kSteps.mark_done(Step::ParcelOpened);
 }
 
@@ -130,8 +131,9 @@ void case_3_investigation::examine(CloseUp close_up) {
 }
 
 void case_3_investigation::examine_licence() {
-    examine(CloseUp::Licence);
+    play("select.mp3");
     kSteps.mark_done(Step::LicenceRead);
+    ask_for(CloseUp::Licence);
     spend(panel_[Icon::MurderersPhone]);
 }
 
@@ -145,6 +147,7 @@ void case_3_investigation::locate_murderer() {
     play("select.mp3");
     kSteps.mark_done(Step::MurdererLocated);
     point_to_cinema(0.9f);
+    make_visible(arrow_.sprite());
     phone_.locate_murderer();
 }
 

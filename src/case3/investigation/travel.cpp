@@ -61,10 +61,12 @@ void case_3_investigation::follow_arrow() {
         void (case_3_investigation::*arrive)(float);
         /// The places that are only passed through have none: after the help screen they are walked again.
         std::optional<Step> step = {};
+        /// Set by the tap. Every other stage is set by the step it leads to.
+        std::optional<Stage> next = {};
     };
     static constexpr Leg kLegs[] = {
-        {Stage::ToParking, &case_3_investigation::into_parking, Step::InParking},
-        {Stage::InParking, &case_3_investigation::into_parking, Step::InParking},
+        {Stage::ToParking, &case_3_investigation::into_parking, Step::InParking, Stage::InParking},
+        {Stage::InParking, &case_3_investigation::into_parking, Step::InParking, Stage::InParking},
         {Stage::ToMall, &case_3_investigation::take_money},
         {Stage::ToMurderScene, &case_3_investigation::take_money_2},
         {Stage::ToStationer, &case_3_investigation::take_money_3, Step::AtStationer},
@@ -85,6 +87,7 @@ void case_3_investigation::follow_arrow() {
     const Leg& leg = *std::ranges::find(kLegs, arrow_.stage(), &Leg::stage);
     if (leg.step) kSteps.mark_done(*leg.step);
     once(kBeat, leg.arrive);
+    if (leg.next) arrow_.set_stage(*leg.next);
 }
 
 void case_3_investigation::into_parking(float) {
@@ -93,7 +96,6 @@ void case_3_investigation::into_parking(float) {
 }
 
 void case_3_investigation::show_parking() {
-    arrow_.set_stage(Stage::InParking);
     arrow_.put_away();
     patrol_.leave();
     spend(map_.icon());
@@ -152,7 +154,6 @@ void case_3_investigation::show_table() {
 
 void case_3_investigation::leave_table() {
     spend(panel_[Icon::Phone]);
-    scale_out(restaurant_.glass);  // nothing makes the player take it
 }
 
 void case_3_investigation::find_mobile(float) {
