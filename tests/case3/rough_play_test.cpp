@@ -1,0 +1,154 @@
+#include "support/test_game.h"
+
+namespace quill {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+/// The scene in progress and every step of the story up to this one done, as after a trip to the help screen.
+std::vector<int> steps_through(int last) {
+    std::vector<int> steps;
+    for (int step = 1; step <= last; ++step) {
+        if (step != 13) steps.push_back(step);
+    }
+    return steps;
+}
+
+struct KeyAndLock {
+    std::string_view name;
+    int last_step;  ///< before the key is used
+    std::string icon;
+    Vec2 slot;
+    Vec2 lock;
+    int step;  ///< done when it turns
+};
+
+constexpr Vec2 kBesideTheLock{700, 450};
+
+const KeyAndLock kKeys[] = {
+    {"house key", 8, "case_3_pnl_item_5.png", {526, 39}, {323, 577}, 9},
+    {"car key", 12 - 1, "case_3_pnl_item_6.png", {273, 44}, {220, 286}, 12},
+};
+
+TEST(Case3Drags, AKeyDroppedBesideItsLockOrWhoseTouchIsCancelledGoesBackToItsSlotAndStillWorks) {
+    for (const KeyAndLock& key : kKeys) {
+        SCOPED_TRACE(key.name);
+        TestGame game;
+        game.start_at("case_3_investigation", 3, steps_through(key.last_step));
+
+        game.drag(key.icon, kBesideTheLock);
+        EXPECT_EQ(game.place_of(key.icon), key.slot);
+
+        game.down(key.icon);
+        game.move(key.lock);
+        EXPECT_EQ(game.place_of(key.icon), key.lock);
+        game.cancel();
+        EXPECT_EQ(game.place_of(key.icon), key.slot);
+        game.tap({700, 700});  // a later touch does not find it still in hand
+        EXPECT_EQ(game.place_of(key.icon), key.slot);
+        EXPECT_FALSE(game.has_done(3, key.step));
+
+        game.drag(key.icon, key.lock);
+        EXPECT_TRUE(game.has_done(3, key.step));
+    }
+}
+
+TEST(Case3Drags, TheCarKeyStaysInItsSlotUntilTheCarIsThere) {
+    TestGame game;
+    game.start_at("case_3_investigation", 3, steps_through(10));
+    game.down("case_3_pnl_item_6.png");
+    game.move({220, 286});
+    EXPECT_EQ(game.place_of("case_3_pnl_item_6.png"), (Vec2{273, 44}));
+    game.up();
+    EXPECT_EQ(game.place_of("case_3_pnl_item_6.png"), (Vec2{273, 44}));
+}
+
+/// Two taps, the second before the step of the first has run.
+void double_tap(TestGame& game, const std::string& picture) {
+    const Vec2 at = game.locate(picture);
+    game.tap(at);
+    game.tap(at);
+    game.wait(0.5);
+}
+
+TEST(Case3RoughPlay, ASecondTapOnTheArrowBeforeItsStepHasRunTakesThePlayerOnlyOneStep) {
+    const std::tuple<int, std::string, std::string> walks[] = {
+        {18, "case_3_mall-4-1.jpg", "case_3_mall-4-2.jpg"},  // into the restaurant
+        {23, "case_3_mall-5-1.jpg", "case_3_mall-5-2.jpg"},  // after the murderer's phone
+    };
+    for (const auto& [last_step, one_step, two_steps] : walks) {
+        SCOPED_TRACE(one_step);
+        TestGame game;
+        game.start_at("case_3_investigation", 3, steps_through(last_step));
+        double_tap(game, "case_3_murder-arrow.png");
+        EXPECT_EQ(game.pictures().front(), one_step);
+        game.tap("case_3_murder-arrow.png");
+        game.wait(0.5);
+        EXPECT_EQ(game.pictures().front(), two_steps);
+    }
+}
+
+TEST(Case3RoughPlay, ASecondTapOnAMapPointBeforeItsStepHasRunDoesNotRunItAgain) {
+    TestGame game;
+    game.start_at("case_3_investigation", 3, steps_through(10));
+    game.tap("case_3_map-icon.png");
+    game.wait(0.5);
+    game.clear_events();
+    double_tap(game, "case_3_point.png");  // the mall's; the victim's house has been seen
+    EXPECT_EQ(game.pictures().front(), "case_3_mall_BG.jpg");
+    game.wait(6.5);
+    EXPECT_EQ(std::ranges::count(game.sounds(), "Police_Siti.mp3"), 1);
+    EXPECT_EQ(game.place_of("case_3_police-car.png"), (Vec2{193, 42}));
+    EXPECT_TRUE(game.takes_input());
+    EXPECT_TRUE(game.shows("case_3_murder-arrow.png"));
+}
+
+// A close-up asked for just as the close button's beat ran out used to leave the scene sure that one was open.
+TEST(Case3CloseUps, OneAskedForAsAnotherClosesOpensOnTheNextTap) {
+    TestGame game;
+    game.start_at("case_3_investigation", 3, steps_through(10));
+    game.tap("case_3_map-icon.png");
+    game.wait(0.5);
+    ASSERT_TRUE(game.shows("case_3_map-1.png"));
+
+    game.tap("close.png");
+    game.tap("case_3_map-icon.png");  // its mark is wiped by the close, before the map can open
+    game.wait(0.5);
+    EXPECT_FALSE(game.shows("case_3_map-1.png"));
+    EXPECT_FALSE(game.shows("close.png"));
+
+    game.tap("case_3_map-icon.png");
+    game.wait(0.5);
+    EXPECT_TRUE(game.shows("case_3_map-1.png"));
+    EXPECT_TRUE(game.shows("close.png"));
+}
+
+// The third picture of the restaurant, with the phone and the glass taken, as the help screen brings it back.
+TEST(Case3Restore, AtTheTableTheArrowIsOutOfReachUntilThePhoneHasFoundTheMurderer) {
+    TestGame game;
+    game.start_at("case_3_investigation", 3, steps_through(21));
+    ASSERT_EQ(game.pictures().front(), "case_3_mall-4-3.jpg");
+    EXPECT_FALSE(game.shows("case_3_murder-arrow.png"));
+
+    game.tap({951, 422});  // where the arrow was left
+    game.wait(0.5);
+    EXPECT_THAT(game.sounds(), Not(Contains("sfx_complete.mp3")));
+    EXPECT_FALSE(game.shows("case_3_ipone-7.png"));
+    const auto glass_on_table = [](const SpriteView& view) {
+        return view.picture == "case_3_pnl_item_10.png" && view.centre.y > 84;  // above the panel
+    };
+    EXPECT_FALSE(std::ranges::any_of(game.sprites(), glass_on_table));
+
+    game.tap("case_3_pnl_item_8.png");
+    game.wait(0.5);
+    game.tap({532, 207});
+    game.tap("case_3_mobile_pop_2.png");
+    game.wait(1.5);
+    game.tap("case_3_murder-arrow.png");
+    game.wait(0.5);
+    EXPECT_EQ(game.pictures().front(), "case_3_mall-5-1.jpg");
+}
+
+}  // namespace
+}  // namespace quill
