@@ -241,5 +241,18 @@ TEST(Case2Intro, TheBackKeyAtTheCounterGivesTheCaseUpSoThatItStartsWithTheCallAg
     EXPECT_THAT(game.sounds(), Contains("phone_ringing.mp3"));
 }
 
+TEST(Case2Walkthrough, LeadsFromTheLaunchThroughTheCounterIntoTheRooms) {
+    const std::vector<std::string> script = read_script(walkthrough(2));
+    const auto rooms = std::ranges::find(script, "expect scene case_2_investigation");
+    ASSERT_NE(rooms, script.end());
+    TestGame game;
+    for (auto line = script.begin(); line <= rooms; ++line) {
+        const bool launches = !line->empty() && !line->starts_with("#") && !line->starts_with("set ");
+        if (launches) make_sure_the_rooms_are_there(game);
+        game.run(*line);
+    }
+    EXPECT_EQ(scene_in_progress(), Route::Case2Investigation);
+}
+
 }  // namespace
 }  // namespace quill
