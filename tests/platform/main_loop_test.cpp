@@ -1,4 +1,5 @@
 #include "platform/sdl/main_loop.h"
+#include "platform/sdl/step_pacer.h"
 
 #include "platform/desktop/desktop_activity.h"
 #include "shell/app_delegate.h"
@@ -77,6 +78,24 @@ TEST_F(Desktop, AMinimisedWindowIsInTheBackground) {
     EXPECT_TRUE(director().is_paused() && machine.mixer().music_paused);
     loop.handle({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}});
     EXPECT_FALSE(director().is_paused() || machine.mixer().music_paused);
+}
+
+TEST(StepPacer, GivesSixtyStepsASecondWhateverTheDisplayAndDropsAStall) {
+    using namespace std::chrono_literals;
+    for (const StepPacer::Clock::duration frame : {6944us, 16667us, 33333us, 200000us}) {
+        StepPacer::Clock::time_point now{};
+        StepPacer pacer(now);
+        const auto play_for = [&](std::chrono::seconds span) {
+            long steps = 0;
+            for (const auto end = now + span; now <= end; now += frame) steps += pacer.steps_due(now);
+            return steps;
+        };
+        EXPECT_NEAR(play_for(10s), 600, 1) << frame.count();
+
+        now += 5s;
+        EXPECT_EQ(pacer.steps_due(now), 1) << "the stall is not caught up";
+        EXPECT_NEAR(play_for(1s), 60, 1) << frame.count();
+    }
 }
 
 }  // namespace

@@ -1,41 +1,29 @@
 #include "platform/sdl/main_loop.h"
 
-#include <chrono>
 #include <thread>
 
 #include "engine/engine.h"
+#include "platform/sdl/step_pacer.h"
 
 namespace quill {
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-Clock::duration span_of(double seconds) {
-    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-}
-
-/// Time lost to anything longer is dropped, not caught up: the player did not see it pass.
-constexpr double kLongestCatchUp = 0.25;
-
-}  // namespace
 
 void MainLoop::run() {
-    Clock::time_point next_step = Clock::now();
+    StepPacer pacer(StepPacer::Clock::now());
     while (!director().has_ended()) {
         SDL_Event event;
         while (director().is_paused() && !director().has_ended() && SDL_WaitEvent(&event) != 0) handle(event);
         while (SDL_PollEvent(&event) != 0) handle(event);
 
-        const Clock::time_point now = Clock::now();
-        if (now - next_step > span_of(kLongestCatchUp)) next_step = now;
-        for (; next_step <= now; next_step += span_of(kStepSeconds)) director().step();
+        for (int steps = pacer.steps_due(StepPacer::Clock::now()); steps > 0; --steps) director().step();
         window_.show_frame(director().window_size(), [this](Canvas& canvas) {
             director().draw(canvas);
             if (question_) question_->draw(canvas);
         });
 
         // Where vsync has not already taken the time.
-        std::this_thread::sleep_until(next_step + span_of(director().frame_interval() - kStepSeconds));
+        const auto frame_after_step = std::chrono::duration<double>(director().frame_interval() - kStepSeconds);
+        std::this_thread::sleep_until(pacer.next_step() +
+                                      std::chrono::duration_cast<StepPacer::Clock::duration>(frame_after_step));
     }
 }
 
