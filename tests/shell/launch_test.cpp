@@ -36,7 +36,9 @@ TEST(Launch, FailsIfTheFirstSceneCannotBeBuilt) {
     const SceneEntry scenes[] = {{0, "Broken", create_scene<Broken>}};
     const TestGame game;
 
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(AppDelegate(scenes).launch());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Broken could not be built"));
     EXPECT_THAT(game.events("scene"), IsEmpty());
 }
 
