@@ -45,6 +45,36 @@ TEST(HelpScreen, ItAndItsTwinOpenOnlyTheBooksOfOpenCases) {
     }
 }
 
+TEST(HelpScreen, HomeAndTheBackKeyLeadBackIntoTheSceneInProgressOrElseToTheCaseMap) {
+    const struct {
+        std::vector<std::string> markers_set;
+        const char* scene;
+    } cases[] = {
+        {{}, "LevelScreen"},
+        {{"case_1[50]"}, "case_1_investigation"},
+        {{"case_3[1]", "case_1[51]"}, "case_1_investigation_2"},
+        {{"case_3[1]"}, "case_3_investigation"},
+    };
+    for (const auto& [markers_set, scene] : cases) {
+        for (const bool by_home : {true, false}) {
+            SCOPED_TRACE(testing::Message() << scene << (by_home ? " by Home" : " by the back key"));
+            TestGame game({.log = true});
+            game.start_at("LevelScreen_Help");
+            for (const std::string& marker : markers_set) game.set(marker, 2);
+            game.clear_events();
+            by_home ? game.tap("Setting_Home.png") : game.back();
+            const auto timeline = game.timeline({"scene", "sound", "input"});
+            std::vector<std::string> first = {std::string("0.000 scene ") + scene, "0.000 input off"};
+            if (by_home) first.insert(first.begin(), "0.000 sound Homepage_003 (3).mp3");
+            ASSERT_GE(timeline.size(), first.size());
+            EXPECT_EQ(std::vector(timeline.begin(), timeline.begin() + std::ssize(first)), first);
+            EXPECT_THAT(game.events("log"), Contains("log You pressed back button").Times(by_home ? 0 : 1));
+            game.wait(1);
+            EXPECT_EQ(game.scene(), scene);
+        }
+    }
+}
+
 TEST(HelpScreen, WithABannerItsButtonsAreHitWhereTheyAreDrawn) {
     constexpr float kShare = 0.9f;
     constexpr float kPaintedRadius = 37;  // the rest of each picture's height is a clear margin
