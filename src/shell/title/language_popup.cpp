@@ -7,6 +7,10 @@
 namespace quill {
 namespace {
 
+// The tags of the buttons. A language button's is its language's number less one.
+constexpr int kShield = 1000;
+constexpr int kClose = 420;
+
 constexpr Vec2 kGrid[kLanguages] = {
     {310, 650}, {510, 650}, {710, 650},  //
     {310, 510}, {510, 510}, {710, 510},  //
@@ -28,34 +32,40 @@ bool LanguageSelection::init() {
 }
 
 void LanguageSelection::add_board() {
-    MenuItem* shield = add_tap_button("black_bg.png", kCentre, [] {}).item;
+    MenuItem* shield = add_tagged_button("black_bg.png", kCentre, kShield).item;
     const Vec2 middle = Rect::of(shield->size()).centre();
     add_sprite(*shield, "popup.png", middle - Vec2{500, 0})->run(move_to(1, middle));
 }
 
 void LanguageSelection::add_close_button() {
-    Menu* menu = add_tap_button("PopUp_Close.png", {-815, 725}, [this] { park(this, {564654592.f, 56456456.f}); }).menu;
+    Menu* menu = add_tagged_button("PopUp_Close.png", {-815, 725}, kClose).menu;
     menu->set_visible(false);
     menu->run(sequence(move_to(1, {815, 725}), wait(1), show()));
 }
 
 void LanguageSelection::add_language_button(int language) {
-    const auto choose = [language] {
-        pick_language(language);
-        go_to(Route::Title);
-    };
-    MenuItem* button = add_tap_button(numbered("Language_%d.png", language), kGrid[language - 1], choose).item;
+    MenuItem* button = add_tagged_button(numbered("Language_%d.png", language), kGrid[language - 1], language - 1).item;
     button->set_scale(0.6f);
     button->set_visible(false);
     button->run(sequence(wait(1), show()));
     button->run(pulse(0.6f, 0.5f, 1));
 }
 
-Button LanguageSelection::add_tap_button(std::string_view picture, Vec2 at, std::function<void()> act) {
-    return add_button(*this, picture, at, [act = std::move(act)](MenuItem&) {
-        play("Tap.mp3");
-        act();
-    });
+Button LanguageSelection::add_tagged_button(std::string_view picture, Vec2 at, int tag) {
+    const Button button = add_button(*this, picture, at, std::bind_front(&LanguageSelection::Button_TouchMethod, this));
+    button.item->set_tag(tag);
+    return button;
+}
+
+void LanguageSelection::Button_TouchMethod(MenuItem& sender) {
+    play("Tap.mp3");
+    if (sender.tag() == kClose) {
+        // Out of sight and out of reach, but still there: the title screen keeps every popup it was given.
+        park(this, {564654592.f, 56456456.f});
+    } else if (sender.tag() >= 0 && sender.tag() < kLanguages) {
+        pick_language(sender.tag() + 1);
+        go_to(Route::Title);
+    }
 }
 
 }  // namespace quill

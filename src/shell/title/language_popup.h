@@ -14,8 +14,9 @@ private:
     void add_board();
     void add_close_button();
     void add_language_button(int language);
-    /// Every button sounds the same before it acts.
-    Button add_tap_button(std::string_view picture, Vec2 at, std::function<void()> act);
+    Button add_tagged_button(std::string_view picture, Vec2 at, int tag);
+    /// Every button of the popup: it sounds, and then acts on what the button's tag says it is.
+    void Button_TouchMethod(MenuItem& sender);
 };
 
 }  // namespace quill
