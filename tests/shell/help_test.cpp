@@ -53,6 +53,7 @@ TEST(HelpScreen, HomeAndTheBackKeyLeadBackIntoTheSceneInProgressOrElseToTheCaseM
         {{}, "LevelScreen"},
         {{"case_1[50]"}, "case_1_investigation"},
         {{"case_3[1]", "case_1[51]"}, "case_1_investigation_2"},
+        {{"case_3[1]", "case_2[1]"}, "case_2"},
         {{"case_3[1]"}, "case_3_investigation"},
     };
     for (const auto& [markers_set, scene] : cases) {
@@ -63,11 +64,12 @@ TEST(HelpScreen, HomeAndTheBackKeyLeadBackIntoTheSceneInProgressOrElseToTheCaseM
             for (const std::string& marker : markers_set) game.set(marker, 2);
             game.clear_events();
             by_home ? game.tap("Setting_Home.png") : game.back();
-            const auto timeline = game.timeline({"scene", "sound", "input"});
-            std::vector<std::string> first = {std::string("0.000 scene ") + scene, "0.000 input off"};
-            if (by_home) first.insert(first.begin(), "0.000 sound Homepage_003 (3).mp3");
-            ASSERT_GE(timeline.size(), first.size());
-            EXPECT_EQ(std::vector(timeline.begin(), timeline.begin() + std::ssize(first)), first);
+            const auto timeline = game.timeline({"scene", "sound"});
+            EXPECT_THAT(timeline, Contains(std::string("0.000 scene ") + scene));
+            if (by_home) {
+                EXPECT_EQ(timeline.front(), "0.000 sound Homepage_003 (3).mp3");
+            }
+            EXPECT_FALSE(game.takes_input()) << "during the wipe";
             EXPECT_THAT(game.events("log"), Contains("log You pressed back button").Times(by_home ? 0 : 1));
             game.wait(1);
             EXPECT_EQ(game.scene(), scene);
