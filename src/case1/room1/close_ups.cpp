@@ -15,12 +15,10 @@ void case_1_investigation::ask_for(CloseUp close_up) {
     once(kOpeningDelay, &case_1_investigation::popup);
 }
 
+// What was tapped through an open detail stays asked for, and may come up with the next close-up instead.
 void case_1_investigation::popup(float) {
-    if (details_.is_open()) {
-        close_ups_.close_marked();  // or what was tapped through the detail would open in place of the next choice
-    } else if (close_ups_.open_first_marked()) {
-        scale_in(close_button_);
-    }
+    if (details_.is_open()) return;
+    if (close_ups_.open_first_marked()) scale_in(close_button_);
 }
 
 void case_1_investigation::close_popup(float) {
