@@ -3,7 +3,6 @@
 #include "common/progress.h"
 #include "common/sprites.h"
 #include "engine/text.h"
-#include "monkey/monkey.h"
 
 namespace quill {
 namespace {
@@ -75,7 +74,7 @@ std::filesystem::path walkthrough(int case_number) {
     return std::filesystem::path(QUILLMORA_WALKTHROUGHS) / numbered("case%d.replay", case_number);
 }
 
-int take_every_help_trip(int case_number, const AfterHelpTrip& check) {
+int take_every_help_trip(int case_number, const AfterHelpTrip& check, const Goal& goal) {
     const std::vector<std::string> script = read_script(walkthrough(case_number));
     int trips = 0;
     for (std::size_t stop = 0; stop < script.size(); ++stop) {
@@ -97,7 +96,7 @@ int take_every_help_trip(int case_number, const AfterHelpTrip& check) {
         EXPECT_EQ(game.scene(), scene);
         check(game, before);
         Player player(game, 1);
-        EXPECT_NO_THROW(finish_case(player, case_number, Temper::Sensible));
+        EXPECT_NO_THROW(finish_case(player, case_number, Temper::Sensible, goal));
     }
     return trips;
 }

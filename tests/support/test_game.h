@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "monkey/monkey.h"
 #include "replay/replay.h"
 
 namespace quill {
@@ -46,8 +47,9 @@ std::filesystem::path walkthrough(int case_number);
 using AfterHelpTrip = std::function<void(TestGame& game, const std::vector<SpriteView>& before)>;
 
 /// For each page of the case's walkthrough at which the help button works: plays up to it, goes to the help screen and
-/// back, lets `check` compare, and then solves the case from there. Returns the number of trips.
-int take_every_help_trip(int case_number, const AfterHelpTrip& check);
+/// back, lets `check` compare, and then plays on to the goal (by default, the case solved). Returns the number of
+/// trips.
+int take_every_help_trip(int case_number, const AfterHelpTrip& check, const Goal& goal = {});
 
 /// The pictures, sorted, of those sprites that lie in the item panel.
 std::vector<std::string> panel_of(const std::vector<SpriteView>& sprites);

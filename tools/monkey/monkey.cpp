@@ -102,8 +102,9 @@ void start_case(Player& player, int case_number) {
     player.tap(point);
 }
 
-void finish_case(Player& player, int case_number, Temper temper) {
-    for (int moves = 0; player.key(keys::kHighestOpenCase) <= case_number; ++moves) {
+void finish_case(Player& player, int case_number, Temper temper, const Goal& goal) {
+    const auto reached = [&] { return goal ? goal(player) : player.key(keys::kHighestOpenCase) > case_number; };
+    for (int moves = 0; !reached(); ++moves) {
         if (moves == kMostMoves) throw ReplayFailure("a dead end in " + player.scene());
         if (player.scene() == "LevelScreen") throw ReplayFailure("back on the case map");
         make_a_move(player, case_number, temper);

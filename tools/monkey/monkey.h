@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "monkey/player.h"
 
 namespace quill {
@@ -13,7 +15,10 @@ enum class Temper {
 /// From the launch into the first screen of a case, as the newest one open.
 void start_case(Player& player, int case_number);
 
-/// Plays on until the case is solved. Throws ReplayFailure at a dead end, or on finding itself back on the case map.
-void finish_case(Player& player, int case_number, Temper temper);
+/// How far a case is to be played: by default until it is solved and the next case is open.
+using Goal = std::function<bool(Player&)>;
+
+/// Plays on until the goal is reached. Throws ReplayFailure at a dead end, or on finding itself back on the case map.
+void finish_case(Player& player, int case_number, Temper temper, const Goal& goal = {});
 
 }  // namespace quill
