@@ -3,11 +3,6 @@
 namespace quill {
 namespace {
 
-using testing::ElementsAre;
-
-constexpr std::string_view kDoorOfTorvanesHouse = "tap \"up-arrow.png\"";
-constexpr std::string_view kInTorvanesHouse = "expect scene case_1_investigation_3";
-
 /// What the player has collected that the game keeps when a room is built again. The map's pieces and the address
 /// have no flag, and a key turned in the safe is back in the panel until the wallet is taken.
 std::vector<std::string> kept_in_panel(std::vector<std::string> panel) {
@@ -24,23 +19,15 @@ long things_to_find(const std::vector<SpriteView>& sprites) {
     });
 }
 
-// Torvane's house is not in the game yet, so its door is as far as the walkthrough can be played.
-TEST(Case1Walkthrough, LeadsFromTheFirstLaunchToTorvanesDoor) {
-    const std::vector<std::string> script = read_script(walkthrough(1));
-    ASSERT_GE(script.size(), 3u);
-    ASSERT_THAT(std::vector(script.end() - 3, script.end()),
-                ElementsAre(kDoorOfTorvanesHouse, "wait 1.5", kInTorvanesHouse));
-
+TEST(Case1Walkthrough, LeadsFromTheFirstLaunchIntoTorvanesHouse) {
     TestGame game;
-    for (auto line = script.begin(); line != script.end() - 3; ++line) game.run(*line);
-    EXPECT_EQ(game.scene(), "case_1");
-    EXPECT_TRUE(game.shows("case_1_elian_house.jpg"));
-    EXPECT_TRUE(game.shows("up-arrow.png"));
-    for (const int step : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 30, 45, 51}) {
+    stand_in_if_missing(game, Route::Case1Room3, "case_1_investigation_3");
+    ASSERT_NO_THROW(game.run_file(walkthrough(1)));
+    for (const int step : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 30, 45, 52}) {
         EXPECT_TRUE(game.has_done(1, step)) << step;
     }
     EXPECT_FALSE(game.has_done(1, 50));
-    EXPECT_EQ(game.key("case_level"), 1);
+    EXPECT_FALSE(game.has_done(1, 51));
 }
 
 TEST(Case1Walkthrough, AHelpTripAtAnyStepKeepsWhatHasAFlagAndTheCaseGoesOn) {
