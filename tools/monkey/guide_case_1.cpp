@@ -1,4 +1,4 @@
-#include <regex>
+#include <cctype>
 
 #include "common/codes.h"
 #include "common/sprites.h"
@@ -61,12 +61,10 @@ bool tap_any(Player& player, std::span<const std::string_view> pictures) {
 
 /// The digit a wheel shows, from its picture.
 std::optional<int> digit_at(Player& player, Vec2 wheel) {
-    static const std::regex kDigit("([0-9])\\.png");
     for (const SpriteView& view : player.sprites()) {
-        std::smatch match;
-        if (std::abs(view.centre.x - wheel.x) < 2 && std::regex_match(view.picture, match, kDigit)) {
-            return match[1].str()[0] - '0';
-        }
+        const std::string& picture = view.picture;
+        const bool is_digit = picture.size() == 5 && std::isdigit(picture[0]) != 0 && picture.ends_with(".png");
+        if (is_digit && std::abs(view.centre.x - wheel.x) < 2) return picture[0] - '0';
     }
     return std::nullopt;
 }
