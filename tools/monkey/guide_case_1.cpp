@@ -63,7 +63,8 @@ bool tap_any(Player& player, std::span<const std::string_view> pictures) {
 std::optional<int> digit_at(Player& player, Vec2 wheel) {
     for (const SpriteView& view : player.sprites()) {
         const std::string& picture = view.picture;
-        const bool is_digit = picture.size() == 5 && std::isdigit(picture[0]) != 0 && picture.ends_with(".png");
+        const bool is_digit = picture.size() == 5 && std::isdigit(static_cast<unsigned char>(picture[0])) != 0 &&
+                              picture.ends_with(".png");
         if (is_digit && std::abs(view.centre.x - wheel.x) < 2) return picture[0] - '0';
     }
     return std::nullopt;
