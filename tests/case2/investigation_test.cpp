@@ -1,0 +1,310 @@
+#include <numeric>
+
+#include "common/progress.h"
+#include "replay/script.h"
+#include "support/test_game.h"
+
+namespace quill {
+namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+
+constexpr int kCase = 2;
+constexpr Vec2 kNextArrow{980, 416};
+
+std::vector<int> steps(int first, int last) {
+    std::vector<int> all(static_cast<std::size_t>(last - first + 1));
+    std::iota(all.begin(), all.end(), first);
+    return all;
+}
+
+/// Every step up to and including the last, as a returning player has them.
+std::vector<int> steps_up_to(int last) {
+    std::vector<int> done = steps(3, last);
+    std::erase(done, 13);
+    return done;
+}
+
+long count_of(const std::vector<std::string>& list, const std::string& item) {
+    return std::ranges::count(list, item);
+}
+
+class Investigation : public ::testing::Test {
+protected:
+    void start(const std::vector<int>& done) { game.start_at("case_2_investigation", kCase, done); }
+
+    long writes_of(int step) { return count_of(game.events("store"), "store " + StepFlag{kCase, step}.key() + " 2"); }
+
+    TestGame game;
+};
+
+TEST_F(Investigation, TheWalkthroughSolvesTheCaseAndOpensCase3) {
+    game.run_file(walkthrough(kCase));
+    EXPECT_EQ(game.key("case_level"), 3);
+    EXPECT_EQ(game.key("case_level_2"), 3);
+    EXPECT_TRUE(game.shows("Level-completed.png"));
+}
+
+TEST(InvestigationHelpTrips, WhatHasAFlagComesBackAndTheCaseCanStillBeFinished) {
+    const int trips = take_every_help_trip(kCase, [](TestGame& game, const std::vector<SpriteView>& before) {
+        const std::vector<SpriteView> after = game.sprites();
+        EXPECT_EQ(after.front().picture, before.front().picture) << "the room";
+        // What was used up without a flag of its own, like the key in the safe, may come back too.
+        for (const std::string& item : panel_of(before)) EXPECT_THAT(panel_of(after), Contains(item));
+    });
+    EXPECT_GE(trips, 40) << "every page before the arrest";
+}
+
+TEST_F(Investigation, ANewGameShowsOnlyTheBedroom) {
+    start({});
+    EXPECT_EQ(panel_of(game.sprites()), std::vector<std::string>{"case_2_pnl.png"});
+    for (const char* object : {"case_2_avidance_1.png", "case_2_avidance_2.png", "case_2_avidance_3.png",
+                               "case_2_avidance_4.png", "case_2_part_1.png", "Description.png"}) {
+        EXPECT_TRUE(game.shows(object)) << object;
+    }
+    EXPECT_FALSE(game.shows("next_arrow.png"));
+    EXPECT_FALSE(game.shows("case_2_laptop.png"));
+}
+
+// A room move closes what is open a moment later; a close-up asked for in that moment must not block all others.
+TEST_F(Investigation, AnObjectTappedJustAsTheRoomChangesStillOpensLater) {
+    start(steps(3, 7));
+    game.tap(kNextArrow);  // its end brings the arrow
+    game.wait(0.6);
+    game.tap("next_arrow.png");
+    game.tap("case_2_avidance_5.png");
+    game.wait(0.5);
+    ASSERT_FALSE(game.shows("case_2_breslate_pop.png"));
+
+    game.tap("case_2_avidance_5.png");
+    game.wait(0.5);
+    EXPECT_TRUE(game.shows("case_2_breslate_pop.png"));
+    EXPECT_TRUE(game.shows("close.png"));
+}
+
+// Input comes back at 2.5 s, while the item is still on its way to the panel.
+TEST_F(Investigation, AnItemIsTakenOnceThoughItIsStillFlying) {
+    start(steps(3, 6));
+    game.tap("case_2_part_1.png");
+    game.wait(0.5);
+    game.tap("case_2_paper-piece-1.png");
+    game.wait(2.52);
+    ASSERT_TRUE(game.takes_input());
+    ASSERT_TRUE(game.shows("case_2_paper-piece-1.png"));
+    game.tap("case_2_paper-piece-1.png");
+    game.wait(3);
+
+    EXPECT_EQ(count_of(game.sounds(), "click_3.mp3"), 1);
+    EXPECT_EQ(writes_of(7), 1);
+}
+
+TEST_F(Investigation, TheRoomArrowComesAtTheEndOfTheTouchAfterTheLastTake) {
+    start(steps(3, 6));
+    game.tap("case_2_part_1.png");
+    game.wait(0.5);
+    game.tap("case_2_paper-piece-1.png");
+    game.wait(3);
+    EXPECT_FALSE(game.shows("next_arrow.png"));
+    game.tap("close.png");
+    game.wait(1);
+    EXPECT_FALSE(game.shows("next_arrow.png")) << "the close button's own touch went unheard";
+    game.tap(kNextArrow);
+    game.wait(0.6);
+    EXPECT_TRUE(game.shows("next_arrow.png"));
+}
+
+class Matching : public Investigation {
+protected:
+    void SetUp() override {
+        start(steps_up_to(37));
+        game.wait(0.5);
+    }
+};
+
+// The first icon on the waist's spot stays there for a moment before it leaves; it counts once.
+TEST_F(Matching, TheFirstIconOnTheSharedSpotIsMatchedOnce) {
+    game.clear_events();
+    game.drag("case_2_pnl_item_12.png", Vec2{542, 528});
+    game.drag("case_2_pnl_item_14.png", Vec2{800, 300});
+    game.wait(1);
+
+    EXPECT_EQ(count_of(game.sounds(), "sfx_complete.mp3"), 1);
+    EXPECT_EQ(writes_of(43), 1);
+    EXPECT_TRUE(game.shows("case_2_hint_img_2.png"));
+    game.drag("case_2_pnl_item_16.png", Vec2{542, 528});
+    game.wait(0.5);
+    EXPECT_FALSE(game.shows("case_2_hint_img_2.png"));
+}
+
+TEST_F(Matching, AWrongSpotKeepsTheIconWhereItWasDroppedForAnotherTry) {
+    game.drag("case_2_pnl_item_14.png", Vec2{437, 574});  // the dress's spot
+    game.wait(0.5);
+    EXPECT_EQ(game.place_of("case_2_pnl_item_14.png"), (Vec2{437, 574}));
+    EXPECT_FALSE(game.has_done(kCase, 39));
+    game.drag("case_2_pnl_item_14.png", Vec2{676, 519});
+    EXPECT_TRUE(game.has_done(kCase, 39));
+}
+
+TEST_F(Matching, OnReturnTheFirstSuspectCannotBeOpenedAgain) {
+    game.clear_events();
+    game.tap("case_2_criminal_1_pic.png");
+    game.wait(0.5);
+    EXPECT_FALSE(game.shows("case_2_final_img_1.png"));
+    EXPECT_THAT(game.sounds(), Not(Contains("select_itemicon1.mp3")));
+    EXPECT_TRUE(game.shows("case_2_hint_img_1.png"));
+}
+
+TEST_F(Matching, TheTenthMatchEndsInTheArrest) {
+    start(steps_up_to(46));
+    game.wait(0.5);
+    game.drag("case_2_pnl_item_16.png", Vec2{542, 528});
+    EXPECT_FALSE(game.takes_input());
+    game.wait(11);
+    EXPECT_TRUE(game.shows("case_2_arrest_message.png"));
+    game.wait(1);
+    EXPECT_TRUE(game.shows("Level-completed.png"));
+    EXPECT_TRUE(game.takes_input());
+}
+
+class Laptop : public Investigation {
+protected:
+    void SetUp() override {
+        start(steps_up_to(33));
+        game.tap({457, 350});
+        game.wait(0.5);
+        game.tap({721, 340});
+        game.wait(0.5);
+        game.clear_events();
+    }
+
+    void enter(std::string_view code) {
+        game.tap({490, 473});
+        game.type(code);
+        game.enter();
+    }
+};
+
+TEST_F(Laptop, AWrongCodeOnlyEmptiesTheBox) {
+    for (const std::string_view code : {"", "3046", "304", "12345", " 304", "3é47", "３０４７"}) {
+        SCOPED_TRACE(code);
+        enter(code);
+        game.tap({565, 473});
+        EXPECT_FALSE(game.has_done(kCase, 34));
+        EXPECT_TRUE(game.shows("case_2_lp_pass_item_3.png"));
+        EXPECT_TRUE(game.shows("case_2_paper_final-piece-.png")) << "the note stays in the panel";
+    }
+    EXPECT_THAT(game.sounds(), Not(Contains("sfx_complete.mp3")));
+    enter("3047");
+    EXPECT_TRUE(game.has_done(kCase, 34));
+}
+
+TEST_F(Laptop, TheDoneKeyTakesTheCodeSilently) {
+    enter("3047");
+    EXPECT_TRUE(game.has_done(kCase, 34));
+    EXPECT_THAT(game.sounds(), Not(Contains("sfx_complete.mp3")));
+    EXPECT_FALSE(game.shows("case_2_lp_pass_item_3.png"));
+    EXPECT_FALSE(game.shows("case_2_paper_final-piece-.png"));
+}
+
+TEST_F(Laptop, TheArrowBesideTheBoxTakesTheCodeWithASound) {
+    game.tap({490, 473});
+    game.type("3047");
+    game.tap({565, 473});
+    EXPECT_TRUE(game.has_done(kCase, 34));
+    EXPECT_THAT(game.sounds(), Contains("sfx_complete.mp3"));
+}
+
+TEST_F(Laptop, APenDriveDroppedOutsideTheWindowStaysInReach) {
+    enter("3047");
+    game.drag("case_2_pnl_item_11.png", Vec2{1400, -300});
+    game.wait(0.5);
+    ASSERT_TRUE(game.shows("case_2_pnl_item_11.png"));
+    game.drag("case_2_pnl_item_11.png", Vec2{833, 227});
+    EXPECT_TRUE(game.has_done(kCase, 35));
+}
+
+TEST_F(Investigation, ACancelledOrMissedScrapGoesBackToItsSlot) {
+    start(steps_up_to(26));
+    game.wait(0.5);
+    const Vec2 slot = game.place_of("case_2_pnl_item_5.png");
+    game.down("case_2_pnl_item_5.png");
+    game.move(Vec2{600, 300});
+    game.cancel();
+    EXPECT_EQ(game.place_of("case_2_pnl_item_5.png"), slot);
+    game.drag("case_2_pnl_item_5.png", Vec2{-200, 900});
+    EXPECT_EQ(game.place_of("case_2_pnl_item_5.png"), slot);
+    game.drag("case_2_pnl_item_5.png", Vec2{474, 437});  // the second scrap's slot
+    EXPECT_EQ(game.place_of("case_2_pnl_item_5.png"), slot);
+    EXPECT_FALSE(game.has_done(kCase, 27));
+}
+
+// Each icon is picked up by its centre, close together as the slots are.
+TEST_F(Investigation, EveryIconInThePanelIsPickedUpByItsCentre) {
+    start(steps_up_to(37));
+    game.wait(0.5);
+    for (const int icon : {3, 14, 18, 13, 17, 12, 19, 15, 2, 16}) {
+        const std::string picture = "case_2_pnl_item_" + std::to_string(icon) + ".png";
+        SCOPED_TRACE(picture);
+        const Vec2 slot = game.place_of(picture);
+        game.down(slot);
+        game.move(Vec2{800, 300});
+        EXPECT_EQ(game.place_of(picture), (Vec2{800, 300}));
+        game.up();
+    }
+}
+
+struct Return {
+    const char* name;
+    std::vector<int> done;
+    const char* background;
+    std::vector<const char*> shown;
+    std::vector<const char*> hidden;
+};
+
+class Restore : public ::testing::TestWithParam<Return> {};
+
+TEST_P(Restore, PutsBackTheEndOfEveryStepThatIsDone) {
+    TestGame game;
+    game.start_at("case_2_investigation", kCase, GetParam().done);
+    game.wait(0.6);
+    EXPECT_EQ(game.sprites().front().picture, GetParam().background);
+    for (const char* picture : GetParam().shown) EXPECT_TRUE(game.shows(picture)) << picture;
+    for (const char* picture : GetParam().hidden) EXPECT_FALSE(game.shows(picture)) << picture;
+}
+
+INSTANTIATE_TEST_SUITE_P(Investigation, Restore,
+                         ::testing::Values(Return{"InTheLounge",
+                                                  steps_up_to(14),
+                                                  "case_2_room-3_BG.png",
+                                                  {"case_2_pic-1.png", "case_2_box_use-part.png"},
+                                                  {"case_2_laptop.png", "case_2_avidance_5.png"}},
+                                           Return{"WithTheBoardHalfDone",
+                                                  steps_up_to(29),
+                                                  "case_2_room-1.png",
+                                                  {"case_2_paper-piece_BG.png", "case_2_paper-piece_3.png",
+                                                   "case_2_pnl_item_8.png"},
+                                                  {"case_2_pnl_item_7.png", "case_2_paper-piece_4.png"}},
+                                           Return{"WithTheNoteTaken",
+                                                  steps_up_to(33),
+                                                  "case_2_room-1.png",
+                                                  {"case_2_paper_final-piece-.png", "case_2_laptop.png"},
+                                                  {"case_2_paper-piece_BG.png"}},
+                                           Return{"AtTheLaptopWithThePenDriveIn",
+                                                  steps_up_to(35),
+                                                  "case_2_room-1.png",
+                                                  {"case_2_lp_pop_bg.png", "case_2_folder.png", "case_2_pass_bg_3.png"},
+                                                  {"close.png"}},
+                                           Return{"WithOneIconOfTheSharedSpotMatched",
+                                                  [] {
+                                                      std::vector<int> done = steps_up_to(37);
+                                                      done.push_back(43);
+                                                      return done;
+                                                  }(),
+                                                  "case_2_room-1.png",
+                                                  {"case_2_hint_img_2.png", "case_2_pnl_item_16.png"},
+                                                  {"case_2_pnl_item_12.png"}}),
+                         [](const auto& each) { return std::string(each.param.name); });
+
+}  // namespace
+}  // namespace quill
