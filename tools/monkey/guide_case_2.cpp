@@ -93,9 +93,10 @@ bool on_laptop(Player& player, const Look& look) {
     } else if (!done(37)) {
         if (look.sees("case_2_img_Close_btn.png")) {
             player.tap("case_2_img_Close_btn.png");
-        } else if (look.find("case_2_criminal_1_pic.png")->opacity == kArmed) {
-            player.tap("case_2_criminal_1_pic.png");
+        } else if (const auto first = look.find("case_2_criminal_1_pic.png"); first && first->opacity == kArmed) {
+            player.tap(first->centre);
         } else {
+            // Nothing to do while the folder is still coming up.
             player.tap("case_2_criminal_2_pic.png");
         }
     } else {
@@ -167,6 +168,13 @@ bool in_room(Player& player, const Look& look) {
 }  // namespace
 
 void guide_case_2(Player& player) {
+    if (player.scene() == "case_2") {
+        // The arrow at the hotel, then the clerk's note at the counter.
+        for (const char* way_in : {"up-arrow.png", "case_2_counter-note.png"}) {
+            if (player.tap(way_in)) break;
+        }
+        return;
+    }
     if (player.scene() != "case_2_investigation") return;
     const Look look(player);
     if (on_laptop(player, look) || in_close_up(player, look) || in_room(player, look)) return;

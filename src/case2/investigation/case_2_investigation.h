@@ -54,7 +54,7 @@ private:
 
     // taps.cpp
     void touch_began(Vec2 at) override;
-    bool examine_at(Vec2 at);
+    void examine_at(Vec2 at);
     void pick_up_at(Vec2 at);
     void pick_up(Held held, Icon icon);
     void close_close_up();

@@ -42,7 +42,7 @@ void case_2_investigation::touch_began(Vec2 at) {
 }
 
 /// The things that open a close-up, and the two panel icons that do something else.
-bool case_2_investigation::examine_at(Vec2 at) {
+void case_2_investigation::examine_at(Vec2 at) {
     const std::pair<const Node*, CloseUp> in_rooms[] = {
         {bedroom_.belt, CloseUp::Belt},
         {bedroom_.hookah, CloseUp::Hookah},
@@ -77,10 +77,7 @@ bool case_2_investigation::examine_at(Vec2 at) {
         ask_for(later->second);
     } else if (hits(laptop_.folder, at)) {
         open_folder();
-    } else {
-        return false;
     }
-    return true;
 }
 
 /// What the panel offers to drag, then the laptop's power button. Nothing moves until its time has come.
