@@ -224,6 +224,17 @@ TEST_F(Laptop, APenDriveDroppedOutsideTheWindowStaysInReach) {
     EXPECT_TRUE(game.has_done(kCase, 35));
 }
 
+TEST_F(Investigation, OnReturnAnUnlockedLaptopStaysUnlocked) {
+    start(steps_up_to(34));
+    game.tap({457, 350});
+    game.wait(0.5);
+    game.tap({721, 340});  // its power button
+    game.wait(0.5);
+    EXPECT_FALSE(game.shows("case_2_lp_pass_item_3.png"));
+    game.drag("case_2_pnl_item_11.png", Vec2{833, 227});
+    EXPECT_TRUE(game.has_done(kCase, 35));
+}
+
 TEST_F(Investigation, ACancelledOrMissedScrapGoesBackToItsSlot) {
     start(steps_up_to(26));
     game.wait(0.5);

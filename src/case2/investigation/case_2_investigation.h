@@ -1,6 +1,7 @@
 #pragma once
 
-#include <optional>
+#include <map>
+#include <vector>
 
 #include "case2/investigation/evidence.h"
 #include "case2/investigation/laptop.h"

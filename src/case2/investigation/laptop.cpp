@@ -61,14 +61,20 @@ void Laptop::hide_screen() {
 
 void Laptop::switch_on() {
     power_ = Power::AskingForCode;
-    spend(power_button_);
-    power_button_->set_picture("case_2_lp_button_2.png");
+    press_power_button();
     scale_in(screen_, code_pictures_);
     code_box_->show_at(kBoxWhenSwitchedOn);
 }
 
+void Laptop::press_power_button() const {
+    spend(power_button_);
+    power_button_->set_picture("case_2_lp_button_2.png");
+}
+
+// Also on a return, when the laptop was switched on in an earlier visit: pressed again, it would ask for the code anew.
 void Laptop::unlock() {
     power_ = Power::Unlocked;
+    press_power_button();
     code_box_->park();
     scale_out(code_pictures_);
     screen_->set_picture("case_2_pass_bg_3.png");

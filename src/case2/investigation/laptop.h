@@ -45,6 +45,8 @@ public:
     bool suspect_chosen = false;
 
 private:
+    void press_power_button() const;
+
     Sprite* backdrop_ = nullptr;
     Sprite* laptop_ = nullptr;
     Sprite* power_button_ = nullptr;

@@ -43,7 +43,7 @@ void case_2_investigation::touch_began(Vec2 at) {
 
 /// The things that open a close-up, and the two panel icons that do something else.
 void case_2_investigation::examine_at(Vec2 at) {
-    const std::pair<const Node*, CloseUp> in_rooms[] = {
+    const std::pair<const Node*, CloseUp> up_to_the_dustbin[] = {
         {bedroom_.belt, CloseUp::Belt},
         {bedroom_.hookah, CloseUp::Hookah},
         {bedroom_.watch, CloseUp::Watch},
@@ -60,20 +60,20 @@ void case_2_investigation::examine_at(Vec2 at) {
         {lounge_.drawer_front, CloseUp::DrawerInside},
         {lounge_.dustbin, CloseUp::Dustbin},
     };
-    const std::pair<const Node*, CloseUp> in_dressing_room[] = {
+    const std::pair<const Node*, CloseUp> from_the_dress_on[] = {
         {dressing_room_.dress, CloseUp::Dress},   {dressing_room_.phone, CloseUp::Phone},
         {dressing_room_.hat, CloseUp::Hat},       {dressing_room_.dress_part, CloseUp::DressPart},
         {torn_note_.note_icon(), CloseUp::Board},
     };
     const auto hit = [at](const auto& entry) { return entry.first != nullptr && hits(entry.first, at); };
 
-    if (const auto* found = std::ranges::find_if(in_rooms, hit); found != std::end(in_rooms)) {
+    if (const auto* found = std::ranges::find_if(up_to_the_dustbin, hit); found != std::end(up_to_the_dustbin)) {
         ask_for(found->second);
     } else if (hits(panel_[Icon::Key], at)) {
         // Picked up without a word: it moves only over the locker.
         held_ = Held::Key;
         held_icon_ = Icon::Key;
-    } else if (const auto* later = std::ranges::find_if(in_dressing_room, hit); later != std::end(in_dressing_room)) {
+    } else if (const auto* later = std::ranges::find_if(from_the_dress_on, hit); later != std::end(from_the_dress_on)) {
         ask_for(later->second);
     } else if (hits(laptop_.folder, at)) {
         open_folder();
