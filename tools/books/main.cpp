@@ -6,9 +6,15 @@
 #include "common/sprites.h"
 #include "engine/text.h"
 #include "platform/desktop/command_line.h"
+#include "shell/help/book.h"
 
 namespace quill {
 namespace {
+
+bool is_page(const std::string& text) {
+    ScriptLine line(text);
+    return !line.at_end() && line.word() == "page";
+}
 
 /// The taps and drags at the start of these lines, as far as their places can be seen now.
 std::vector<Gesture> gestures_in(std::span<const std::string> lines, Replay& game) {
@@ -22,45 +28,75 @@ std::vector<Gesture> gestures_in(std::span<const std::string> lines, Replay& gam
         const Place from = line.place();
         const Place to = command == "drag" ? line.place() : from;
         if (!in_view(from) || !in_view(to)) break;
-        gestures.push_back({game.locate(from), command == "drag" ? std::optional(game.locate(to)) : std::nullopt});
+        gestures.push_back({.from = game.locate(from),
+                            .to = command == "drag" ? std::optional(game.locate(to)) : std::nullopt,
+                            .around = from.point() ? std::nullopt : std::optional(game.find(from.picture())->box)});
     }
     return gestures;
 }
 
-void print_book(const std::filesystem::path& script, const std::filesystem::path& assets, const std::string& pattern) {
+/// Plays the script and prints a page at each of its page lines. Returns the number of pages.
+int print_walkthrough(const std::filesystem::path& script, const std::filesystem::path& assets,
+                      const BookEdition& book) {
     const std::vector<std::string> lines = read_script(script);
+    const auto pages = static_cast<int>(std::ranges::count_if(lines, is_page));
+    if (pages > book.pages) {
+        throw ReplayFailure(formatted("%s: %d pages, but the book has only %d", script.c_str(), pages, book.pages));
+    }
     Replay game({.assets = assets});
-    int pages = 0;
+    int printed = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        ScriptLine line(lines[i]);
-        if (!line.at_end() && line.word() == "page") {
+        if (is_page(lines[i])) {
             try {
-                const Page page{line.word(), gestures_in(std::span(lines).subspan(i + 1), game), ++pages};
-                print_page(game, page, assets / numbered(pattern, pages));
+                ScriptLine line(lines[i]);
+                line.word();
+                const Page page{line.word(), gestures_in(std::span(lines).subspan(i + 1), game), ++printed};
+                print_page(game, page, assets / numbered(book.page_pattern, printed));
             } catch (const std::exception& error) {
                 throw ReplayFailure(formatted("%s:%zu: %s", script.c_str(), i + 1, error.what()));
             }
         }
         game.run(lines[i], script, i + 1);
     }
-    // What an earlier, longer book left behind.
-    while (remove(assets / numbered(pattern, ++pages))) {
+    return printed;
+}
+
+/// The pages that the walkthrough does not reach say so, so that the book still has all its pages.
+void print_blank_pages(int from, const std::filesystem::path& assets, const BookEdition& book) {
+    Replay game({.assets = assets});
+    const std::string sentence = from == 1 ? "This walkthrough is still being written."
+                                           : formatted("The walkthrough ends on page %d.", from - 1);
+    for (int number = from; number <= book.pages; ++number) {
+        print_blank_page(game, {.sentence = sentence, .number = number}, assets / numbered(book.page_pattern, number));
     }
+}
+
+void print_book(int case_number, const std::filesystem::path& assets, const std::filesystem::path& script) {
+    const BookEdition& book = kBookEditions[case_number - 1];
+    const int printed = script.empty() ? 0 : print_walkthrough(script, assets, book);
+    if (printed == book.pages) return;
+    if (!script.empty()) {
+        std::printf("books: %s has %d pages; pages %d to %d of the book of case %d are left blank\n", script.c_str(),
+                    printed, printed + 1, book.pages, case_number);
+    }
+    print_blank_pages(printed + 1, assets, book);
 }
 
 }  // namespace
 }  // namespace quill
 
 int main(int argc, char** argv) try {
-    std::filesystem::path script;
+    int case_number = 0;
     std::filesystem::path assets;
-    std::string pattern;
-    CLI::App app("Prints a walkthrough book into the asset folder.", "books");
-    app.add_option("SCRIPT", script, "The case's solution")->required();
-    app.add_option("ASSETS", assets, "The asset folder")->required();
-    app.add_option("PATTERN", pattern, "The pages' file name, with %d for the number")->required();
+    std::filesystem::path script;
+    CLI::App app("Prints a case's walkthrough book into the asset folder, from the case's solution if it has one.",
+                 "books");
+    app.add_option("CASE", case_number, "The case, 1 to 3")->required()->check(CLI::Range(1, 3));
+    app.add_option("ASSETS", assets, "The asset folder")->required()->check(CLI::ExistingDirectory);
+    app.add_option("SCRIPT", script, "The case's solution; without one, every page is left blank")
+        ->check(CLI::ExistingFile);
     if (const auto status = quill::parse_command_line(app, argc, argv)) return *status;
-    quill::print_book(script, assets, pattern);
+    quill::print_book(case_number, assets, script);
     return 0;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "books: %s\n", error.what());

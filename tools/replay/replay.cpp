@@ -220,8 +220,9 @@ std::vector<SpriteView> Replay::sprites() {
     std::vector<SpriteView> views;
     engine_.director.running_scene()->visit_in_view({}, [&](const Node& node, const Affine& to_screen) {
         if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
-            const Vec2 centre = to_screen.apply(Rect::of(node.size()).centre());
-            views.push_back({sprite->picture(), centre, to_screen.scale().x, node.opacity()});
+            const Rect own = Rect::of(node.size());
+            views.push_back({sprite->picture(), to_screen.apply(own.centre()), to_screen.scale().x, node.opacity(),
+                             to_screen.bounds(own)});
         }
     });
     return views;

@@ -1,0 +1,84 @@
+#include <set>
+
+#include "common/sprites.h"
+#include "shell/help/book.h"
+#include "shell/title/language.h"
+#include "support/test_game.h"
+
+// A replay fails at the first picture, sound or font that the game asks for and the asset folder lacks, so playing
+// is the check: what these tests reach, the game can find.
+
+namespace quill {
+namespace {
+
+constexpr int kCases = 3;
+
+std::vector<int> cases_with_walkthroughs() {
+    std::vector<int> cases;
+    for (int number = 1; number <= kCases; ++number) {
+        if (std::filesystem::exists(walkthrough(number))) cases.push_back(number);
+    }
+    return cases;
+}
+
+/// Runs the lines, and fails with what the replay said.
+void play(TestGame& game, std::initializer_list<std::string_view> lines) {
+    try {
+        for (const std::string_view line : lines) game.run(line);
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+}
+
+TEST(EveryAsset, IsThereForEachWalkthrough) {
+    const std::vector<int> cases = cases_with_walkthroughs();
+    ASSERT_FALSE(cases.empty());
+    for (const int number : cases) {
+        TestGame game;
+        try {
+            game.run_file(walkthrough(number));
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
+}
+
+/// Also those that no walkthrough opens: the more-games screen, the rate popup, the help screen's twin, the settings
+/// panel and the language popup on their own, and the books with all their pages.
+TEST(EveryAsset, IsThereForEveryScreenBuiltOnItsOwn) {
+    TestGame game;
+    game.launch();
+    game.set("case_level", kCases);
+    for (const SceneEntry& screen : director().scene_table()) {
+        SCOPED_TRACE(screen.name);
+        play(game, {"open " + std::string(screen.name), "wait 3"});
+    }
+}
+
+TEST(EveryAsset, IsThereForTheTitleInEachLanguage) {
+    for (int language = 1; language <= kLanguages; ++language) {
+        SCOPED_TRACE(language);
+        TestGame game;
+        game.set("set_language", language);
+        play(game, {"open Mainscreen", "wait 1"});
+    }
+}
+
+/// A book has as many pages as its walkthrough, each with a sentence of its own; a shorter walkthrough would leave
+/// blank pages at the end of the book, and a longer one cannot be printed.
+TEST(WalkthroughBook, HasAPageOfItsOwnForEachPageOfTheWalkthrough) {
+    for (const int number : cases_with_walkthroughs()) {
+        SCOPED_TRACE(walkthrough(number));
+        std::vector<std::string> sentences;
+        for (const std::string& text : read_script(walkthrough(number))) {
+            ScriptLine line(text);
+            if (!line.at_end() && line.word() == "page") sentences.push_back(line.word());
+        }
+        EXPECT_EQ(std::ssize(sentences), kBookEditions[number - 1].pages);
+        const std::set<std::string> different(sentences.begin(), sentences.end());
+        EXPECT_EQ(different.size(), sentences.size()) << "a page is repeated";
+    }
+}
+
+}  // namespace
+}  // namespace quill
