@@ -1,5 +1,3 @@
-#include <set>
-
 #include "common/sprites.h"
 #include "shell/help/book.h"
 #include "shell/title/language.h"
@@ -64,19 +62,13 @@ TEST(EveryAsset, IsThereForTheTitleInEachLanguage) {
     }
 }
 
-/// A book has as many pages as its walkthrough, each with a sentence of its own; a shorter walkthrough would leave
-/// blank pages at the end of the book, and a longer one cannot be printed.
-TEST(WalkthroughBook, HasAPageOfItsOwnForEachPageOfTheWalkthrough) {
+/// A shorter walkthrough would leave blank pages at the end of its book, and a longer one cannot be printed.
+TEST(WalkthroughBook, HasAPageForEachPageOfTheWalkthrough) {
     for (const int number : cases_with_walkthroughs()) {
-        SCOPED_TRACE(walkthrough(number));
-        std::vector<std::string> sentences;
-        for (const std::string& text : read_script(walkthrough(number))) {
-            ScriptLine line(text);
-            if (!line.at_end() && line.word() == "page") sentences.push_back(line.word());
-        }
-        EXPECT_EQ(std::ssize(sentences), kBookEditions[number - 1].pages);
-        const std::set<std::string> different(sentences.begin(), sentences.end());
-        EXPECT_EQ(different.size(), sentences.size()) << "a page is repeated";
+        const std::vector<std::string> script = read_script(walkthrough(number));
+        const auto pages =
+            std::ranges::count_if(script, [](const std::string& line) { return line.starts_with("page "); });
+        EXPECT_EQ(pages, kBookEditions[number - 1].pages) << walkthrough(number);
     }
 }
 

@@ -45,8 +45,15 @@ int print_walkthrough(const std::filesystem::path& script, const std::filesystem
     }
     Replay game({.assets = assets});
     int printed = 0;
+    bool played_since_page = true;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (is_page(lines[i])) {
+        if (!is_page(lines[i])) {
+            played_since_page = played_since_page || !ScriptLine(lines[i]).at_end();
+        } else {
+            if (!played_since_page) {
+                throw BadScript(formatted("%s:%zu: nothing happens since the page before", script.c_str(), i + 1));
+            }
+            played_since_page = false;
             try {
                 ScriptLine line(lines[i]);
                 line.word();
