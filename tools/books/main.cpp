@@ -16,14 +16,28 @@ bool is_page(const std::string& text) {
     return !line.at_end() && line.word() == "page";
 }
 
-/// The taps and drags at the start of these lines, as far as their places can be seen now.
+/// The place that a line taps, if it is a tap.
+std::optional<std::string> tapped_on(const std::string& text) {
+    ScriptLine line(text);
+    if (line.at_end() || line.word() != "tap") return std::nullopt;
+    return line.place().text();
+}
+
+/// The taps and drags at the start of these lines, as far as their places can be seen now. A tap that is repeated
+/// after a wait, as when a card is turned over, counts as one gesture of several taps.
 std::vector<Gesture> gestures_in(std::span<const std::string> lines, Replay& game) {
     const auto in_view = [&](const Place& place) { return place.point() || game.shows(place.picture()); };
     std::vector<Gesture> gestures;
-    for (const std::string& text : lines) {
-        ScriptLine line(text);
+    std::optional<std::string> last_tap;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        ScriptLine line(lines[i]);
         if (line.at_end()) continue;
         const std::string command = line.word();
+        if (command == "wait" && last_tap && i + 1 < lines.size() && tapped_on(lines[i + 1]) == last_tap) {
+            ++gestures.back().taps;
+            ++i;
+            continue;
+        }
         if (command != "tap" && command != "drag") break;
         const Place from = line.place();
         const Place to = command == "drag" ? line.place() : from;
@@ -31,6 +45,7 @@ std::vector<Gesture> gestures_in(std::span<const std::string> lines, Replay& gam
         gestures.push_back({.from = game.locate(from),
                             .to = command == "drag" ? std::optional(game.locate(to)) : std::nullopt,
                             .around = from.point() ? std::nullopt : std::optional(game.find(from.picture())->box)});
+        last_tap = command == "tap" ? std::optional(from.text()) : std::nullopt;
     }
     return gestures;
 }

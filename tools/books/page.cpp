@@ -4,6 +4,7 @@
 
 #include "common/sprites.h"
 #include "engine/label.h"
+#include "engine/text.h"
 
 namespace quill {
 namespace {
@@ -61,6 +62,13 @@ float reach_of(Vec2 half_axes, Vec2 way) {
     return half_axes.x * half_axes.y / std::hypot(half_axes.y * cos, half_axes.x * sin);
 }
 
+/// How many times to tap, on the ring's top right.
+void add_tap_count(Node& sheet, Vec2 centre, Vec2 half_axes, int taps) {
+    const Vec2 at = centre + half_axes * (std::numbers::sqrt2_v<float> / 2) + Vec2{10, 10};
+    add_sprite(sheet, "book-badge.png", at);
+    sheet.add(std::make_unique<Label>(formatted("%dx", taps), font_of_size(32), kWhite))->set_position(at);
+}
+
 void add_arrow(Node& sheet, Vec2 from, Vec2 to, float ring_reach) {
     constexpr float kDotSpacing = 24;
     const Vec2 way = to - from;
@@ -114,6 +122,7 @@ void print_page(Replay& game, const Page& page, const std::filesystem::path& fil
     for (const Gesture& gesture : page.gestures) {
         const Vec2 ring = ring_for(gesture);
         add_ring(marks, gesture.from, ring);
+        if (gesture.taps > 1) add_tap_count(marks, gesture.from, ring, gesture.taps);
         if (gesture.to) add_arrow(marks, gesture.from, *gesture.to, reach_of(ring, *gesture.to - gesture.from));
     }
     marks.draw_family(darkroom.canvas());

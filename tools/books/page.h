@@ -9,6 +9,7 @@ struct Gesture {
     Vec2 from;
     std::optional<Vec2> to;
     std::optional<Rect> around;
+    int taps = 1;
 };
 
 struct Page {
