@@ -3,6 +3,7 @@
 #include <span>
 
 #include "books/page.h"
+#include "common/routes.h"
 #include "common/sprites.h"
 #include "engine/text.h"
 #include "platform/desktop/command_line.h"
@@ -50,7 +51,8 @@ std::vector<Gesture> gestures_in(std::span<const std::string> lines, Replay& gam
     return gestures;
 }
 
-/// Plays the script and prints a page at each of its page lines. Returns the number of pages.
+/// Plays the script and prints a page at each of its page lines. Returns the number of pages. A case that is still
+/// being built may not have all the screens that its walkthrough leads to yet: then the book stops there.
 int print_walkthrough(const std::filesystem::path& script, const std::filesystem::path& assets,
                       const BookEdition& book) {
     const std::vector<std::string> lines = read_script(script);
@@ -78,7 +80,12 @@ int print_walkthrough(const std::filesystem::path& script, const std::filesystem
                 throw ReplayFailure(formatted("%s:%zu: %s", script.c_str(), i + 1, error.what()));
             }
         }
-        game.run(lines[i], script, i + 1);
+        try {
+            game.run(lines[i], script, i + 1);
+        } catch (const MissingScreen& error) {
+            std::printf("books: %s; the game goes no further yet, nor does its book\n", error.what());
+            return printed;
+        }
     }
     return printed;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/routes.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
 
@@ -104,6 +105,8 @@ void Replay::run(std::string_view line, const std::string& script, std::size_t n
         throw BadScript(placed(error));
     } catch (const ReplayFailure& error) {
         throw ReplayFailure(placed(error));
+    } catch (const MissingScreen& error) {
+        throw MissingScreen(placed(error));
     }
 }
 
