@@ -105,8 +105,8 @@ void print_book(int case_number, const std::filesystem::path& assets, const std:
     const int printed = script.empty() ? 0 : print_walkthrough(script, assets, book);
     if (printed == book.pages) return;
     if (!script.empty()) {
-        std::printf("books: %s has %d pages; pages %d to %d of the book of case %d are left blank\n", script.c_str(),
-                    printed, printed + 1, book.pages, case_number);
+        std::printf("books: %s: %d of the %d pages of the book printed; the rest are left blank\n", script.c_str(),
+                    printed, book.pages);
     }
     print_blank_pages(printed + 1, assets, book);
 }
