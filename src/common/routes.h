@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+
 #include "engine/transition.h"
 
 namespace quill {
@@ -28,6 +30,11 @@ enum class Route {
     RatePopup,
     SettingsPanel,
     LanguagePopup,
+};
+
+/// Thrown when a route leads to a screen that the game does not have yet, as while a case is still being built.
+struct MissingScreen : std::logic_error {
+    using logic_error::logic_error;
 };
 
 /// Builds the screen now, and changes to it after the current handler.

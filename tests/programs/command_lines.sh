@@ -47,6 +47,19 @@ for source in '<svg><picture name="a.png"></svg>' '<svg><picture name="a.png"><d
     expect 1 'pack: *sheet.svg*' '' pack --out "$scratch/out" "$scratch/art"
 done
 
+# A book is printed from its case's solution into a copy of the assets, blank where the solution ends; a solution that
+# cannot be played, or that has more pages than the book or two pages with nothing in between, fails by its name.
+cp -r "$bin/../assets" "$scratch/assets"
+printf 'set temp 1\nwait 1\npage "The title."\nwait 10\npage "The case map."\n' >"$scratch/short.replay"
+expect 0 '' '' books 3 "$scratch/assets" "$scratch/short.replay"
+[[ $(ls "$scratch/assets" | grep -cE '^case_3_[0-9]+\.jpg$') == 50 ]] || { echo "FAILED: book 3 has not 50 pages"; failed=1; }
+printf 'wait 1\ntap "close.png"\n' >"$scratch/broken.replay"
+expect 1 'books: *broken.replay:2: "close.png" is not on the screen' '' books 3 "$scratch/assets" "$scratch/broken.replay"
+for page in $(seq 51); do printf 'wait 0.1\npage "Page %d."\n' "$page"; done >"$scratch/long.replay"
+expect 1 'books: *long.replay: 51 pages, but the book has only 50' '' books 3 "$scratch/assets" "$scratch/long.replay"
+printf 'wait 1\npage "Once."\n# and\npage "Twice."\n' >"$scratch/twice.replay"
+expect 1 'books: *twice.replay:4: nothing happens since the page before' '' books 3 "$scratch/assets" "$scratch/twice.replay"
+
 printed=$(printf 'set temp 1\nwait 6\nback\ndump\n' | "$bin/replay" -)
 diff -u - <(echo "$printed") <<'END' || failed=1
 0.000 music "Criminal_new.mp3"

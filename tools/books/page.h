@@ -4,10 +4,12 @@
 
 namespace quill {
 
-/// A tap, or with `to` a drag.
+/// A tap, or with `to` a drag. `around` is the box of the thing that is touched first, when it is a picture.
 struct Gesture {
     Vec2 from;
     std::optional<Vec2> to;
+    std::optional<Rect> around;
+    int taps = 1;
 };
 
 struct Page {
@@ -18,5 +20,7 @@ struct Page {
 
 /// Sets the game's current frame into a page, clear of the book's buttons, with the gestures marked on it.
 void print_page(Replay& game, const Page& page, const std::filesystem::path& file);
+/// A page with no frame, only the sentence.
+void print_blank_page(Replay& game, const Page& page, const std::filesystem::path& file);
 
 }  // namespace quill

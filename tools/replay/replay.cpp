@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/routes.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
 
@@ -104,6 +105,8 @@ void Replay::run(std::string_view line, const std::string& script, std::size_t n
         throw BadScript(placed(error));
     } catch (const ReplayFailure& error) {
         throw ReplayFailure(placed(error));
+    } catch (const MissingScreen& error) {
+        throw MissingScreen(placed(error));
     }
 }
 
@@ -220,8 +223,9 @@ std::vector<SpriteView> Replay::sprites() {
     std::vector<SpriteView> views;
     engine_.director.running_scene()->visit_in_view({}, [&](const Node& node, const Affine& to_screen) {
         if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
-            const Vec2 centre = to_screen.apply(Rect::of(node.size()).centre());
-            views.push_back({sprite->picture(), centre, to_screen.scale().x, node.opacity()});
+            const Rect own = Rect::of(node.size());
+            views.push_back({sprite->picture(), to_screen.apply(own.centre()), to_screen.scale().x, node.opacity(),
+                             to_screen.bounds(own)});
         }
     });
     return views;

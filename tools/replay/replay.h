@@ -23,6 +23,7 @@ struct SpriteView {
     Vec2 centre;
     float scale;
     int opacity;
+    Rect box;  ///< the upright box around it
 };
 
 /// The real game, without a window, a sound device or a clock. The members are the commands of docs/replay.md.
