@@ -53,7 +53,7 @@ TEST(InvestigationHelpTrips, WhatHasAFlagComesBackAndTheCaseCanStillBeFinished) 
         // What was used up without a flag of its own, like the key in the safe, may come back too.
         for (const std::string& item : panel_of(before)) EXPECT_THAT(panel_of(after), Contains(item));
     });
-    EXPECT_GE(trips, 41);  // every page from the counter to the last drag: input is off in the call and the arrest
+    EXPECT_GE(trips, 69);  // every page from the counter to the last drag: input is off in the call and the arrest
 }
 
 TEST_F(Investigation, ANewGameShowsOnlyTheBedroom) {
