@@ -13,7 +13,7 @@ using namespace case1::room3;
 namespace {
 
 constexpr Vec2 kPipes[Pipes::kCount] = {
-    {424, 415}, {608, 415}, {600, 359}, {520, 280}, {435, 327}, {574, 444},
+    {424, 415}, {608, 415}, {600, 359}, {520, 280},       {435, 327}, {574, 444},
     {526, 461}, {478, 478}, {574, 348}, {526.5f, 365.5f}, {478, 384},
 };
 
@@ -24,9 +24,9 @@ struct PhotoPlace {
     int cell;
 };
 constexpr PhotoPlace kPhotoPlaces[] = {
-    {Icon::ClockPiece, Step::ClockPiecePlaced, 4},   {Icon::WindowPiece, Step::WindowPiecePlaced, 2},
+    {Icon::ClockPiece, Step::ClockPiecePlaced, 4},     {Icon::WindowPiece, Step::WindowPiecePlaced, 2},
     {Icon::MapBookPiece, Step::MapBookPiecePlaced, 5}, {Icon::FloorPiece, Step::FloorPiecePlaced, 0},
-    {Icon::TShirtPiece, Step::TShirtPiecePlaced, 3}, {Icon::BroughtPiece, Step::BroughtPiecePlaced, 1},
+    {Icon::TShirtPiece, Step::TShirtPiecePlaced, 3},   {Icon::BroughtPiece, Step::BroughtPiecePlaced, 1},
 };
 /// The six cells of the photo, top left to bottom right: the picture of the piece, and the zone to drop it on.
 constexpr Vec2 kCellPictures[] = {{433, 509}, {526, 509}, {432, 427}, {526, 428}, {432, 354}, {527, 355}};
@@ -87,7 +87,8 @@ void case_1_investigation_3::add_close_ups() {
     Sprite* photo_frame = add_scaled_out(*this, "case_1_img_puzzle_popup.png", kCentre);
     std::array<Sprite*, Photo::kPieces> cells{};
     for (std::size_t i = 0; i < Photo::kPieces; ++i) {
-        cells[i] = add_scaled_out(*this, numbered("case_1_image_pices_%d.png", static_cast<int>(i) + 2), kCellPictures[i]);
+        cells[i] =
+            add_scaled_out(*this, numbered("case_1_image_pices_%d.png", static_cast<int>(i) + 2), kCellPictures[i]);
     }
     photo_.emplace(photo_frame, cells);
     add_picture(CloseUp::MapBook, "case_1_map_book.png", {522, 390});
@@ -98,7 +99,8 @@ void case_1_investigation_3::add_close_ups() {
     pipes_.key = add_scaled_out(*this, "case_1_3_key_pop.png", kCentre);
     spend(pipes_.key);
     for (std::size_t i = 0; i < Pipes::kCount; ++i) {
-        pipes_.pipes[i] = add_scaled_out(*this, numbered("case_1_still_pipe_%d.png", static_cast<int>(i) + 1), kPipes[i]);
+        pipes_.pipes[i] =
+            add_scaled_out(*this, numbered("case_1_still_pipe_%d.png", static_cast<int>(i) + 1), kPipes[i]);
     }
     pipes_.saw = add_scaled_out(*this, "case_1_key_pp_cutter.png", {540, 419});
     add_picture(CloseUp::Cutter, "case_1_cutter_popup.png");
@@ -192,7 +194,8 @@ void case_1_investigation_3::add_evidence_and_scanner() {
     scanner_.body = add_scaled_out(*this, "scan-3.png", kCentre, 0);
     for (std::size_t i = 0; i < Evidence::kItems; ++i) spend(panel_.add(*this, Evidence::icon(i), kEvidenceSlots[i]));
     for (std::size_t i = 0; i < scanner_.pictures.size(); ++i) {
-        scanner_.pictures[i] = add_scaled_out(*this, numbered("case_1_scan_obj_%d.png", static_cast<int>(i) + 1), {555, 389});
+        scanner_.pictures[i] =
+            add_scaled_out(*this, numbered("case_1_scan_obj_%d.png", static_cast<int>(i) + 1), {555, 389});
     }
     scanner_.found = add_scaled_out(*this, "case_1_currect_msg.png", {571, 514});
     scanner_.verdict = add_scaled_out(*this, "case_1_last_msg.png", {551, 380});
@@ -205,8 +208,14 @@ void case_1_investigation_3::define_close_ups() {
         PhotoPiece& piece = photo_->piece(icon);
         return CloseUps<CloseUp>::Group{
             .nodes = std::move(nodes),
-            .on_open = [&piece] { if (!piece.in_panel) scale_in(piece.sprite); },
-            .on_close = [&piece] { if (!piece.in_panel) scale_out(piece.sprite); },
+            .on_open =
+                [&piece] {
+                    if (!piece.in_panel) scale_in(piece.sprite);
+                },
+            .on_close =
+                [&piece] {
+                    if (!piece.in_panel) scale_out(piece.sprite);
+                },
         };
     };
     const auto picture = [this](CloseUp close_up) -> Node* { return pictures_.at(close_up); };

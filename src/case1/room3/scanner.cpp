@@ -74,7 +74,8 @@ void case_1_investigation_3::scan(float) {
 }
 
 void case_1_investigation_3::tap_scanner(Vec2 at) {
-    const auto row = std::ranges::find_if(kScans, [&](const ScanRow& scan) { return hits_armed(panel_[scan.object], at); });
+    const auto row =
+        std::ranges::find_if(kScans, [&](const ScanRow& scan) { return hits_armed(panel_[scan.object], at); });
     if (row == std::end(kScans)) return;
     Sprite* const object = panel_[row->object];
     pause_input(row->input_after);
@@ -94,8 +95,8 @@ void case_1_investigation_3::tap_scanner(Vec2 at) {
         scanner_.bar->run(sequence(wait(7), move_to(0.5f, Scanner::kBarRests)));
     }
     if (row->finds) {
-        scanner_.found->run(sequence(wait(kFoundAt), scale_to(0.01f, 1), wait(kFoundUntil - kFoundAt - 0.01f),
-                                     scale_to(0.01f, 0)));
+        scanner_.found->run(
+            sequence(wait(kFoundAt), scale_to(0.01f, 1), wait(kFoundUntil - kFoundAt - 0.01f), scale_to(0.01f, 0)));
         once(kFoundAt, &case_1_investigation_3::currect_sound);
     }
     if (!row->next) once(kLastScanEndsAt, &case_1_investigation_3::scan);

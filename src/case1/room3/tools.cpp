@@ -31,7 +31,8 @@ constexpr Hanging kHangings[LastBag::kBolts] = {
 void case_1_investigation_3::take_cutter() {
     pause_input(2.5f);
     play("select_itemicon1.mp3");
-    constexpr Flight kFlight{.peak = 1.2f, .settle_time = 1, .travel_time = 1, .arrives_at = 0.2f, .vanish_time = 0.001f};
+    constexpr Flight kFlight{
+        .peak = 1.2f, .settle_time = 1, .travel_time = 1, .arrives_at = 0.2f, .vanish_time = 0.001f};
     close_up_cutter_->run(fly_to({702, 45}, kFlight));
     room_cutter_->run(scale_after(2.4f, 0));
     panel_[Icon::Cutter]->run(scale_after(2.4f, 1, 0.001f));
@@ -52,8 +53,7 @@ void case_1_investigation_3::cut_pipes() {
 }
 
 void case_1_investigation_3::pipe_cutting(float) {
-    pipes_.saw->run(
-        repeat(3, sequence(wait(0.2f), move_to(0.5f, {503, 444}), wait(0.2f), move_to(0.5f, {593, 382}))));
+    pipes_.saw->run(repeat(3, sequence(wait(0.2f), move_to(0.5f, {503, 444}), wait(0.2f), move_to(0.5f, {593, 382}))));
 }
 
 void case_1_investigation_3::take_key() {
@@ -108,7 +108,8 @@ void case_1_investigation_3::leave_cover_cut() {
     arm(screwdriver_);
 }
 
-// Three bolts out, and the partition swings on the last; the fourth, and it falls away with the screwdriver's work done.
+// Three bolts out, and the partition swings on the last; the fourth, and it falls away with the screwdriver's work
+// done.
 void case_1_investigation_3::unscrew(std::size_t bolt) {
     play("sfx_complete.mp3");
     pause_input(3.2f);
