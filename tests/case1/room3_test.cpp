@@ -1,6 +1,7 @@
 // Torvane's house, the third room of case 1, played through the front door from its solution in room3.replay.
 
 #include "common/sprites.h"
+#include "monkey/guides.h"
 #include "support/test_game.h"
 
 namespace quill {
@@ -45,6 +46,17 @@ public:
         for (std::size_t i = 0; i < wheels.size(); ++i) {
             for (int n = 0; n < taps[i]; ++n) tap(wheels[i]);
         }
+    }
+
+    /// Lets the random player's guide play on until the room is left.
+    void finish_with_guide(std::uint32_t seed = 1) {
+        constexpr int kMostMoves = 3000;
+        Player player(*this, seed);
+        for (int moves = 0; scene() == kRoom && moves < kMostMoves; ++moves) {
+            if (takes_input()) guide_case_1_room_3(player);
+            player.wait(0.6);
+        }
+        EXPECT_EQ(scene(), "case_1");
     }
 
 private:
@@ -207,7 +219,17 @@ TEST(Room3, TheComputerTakesItsPasswordAndNothingElse) {
     }
 }
 
-// The help screen and back, at each page before the scanner: what has a flag comes back. Some steps have none.
+TEST(Room3, TheRandomPlayersGuideSolvesIt) {
+    for (const std::uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        Room3 game;
+        game.start_with({});
+        game.finish_with_guide(seed);
+    }
+}
+
+// The help screen and back, at each page before the scanner: what has a flag comes back, some steps have none, and
+// the room can still be solved.
 TEST(Room3, BackFromTheHelpScreenTheFlaggedStepsAreBack) {
     const std::string_view unflagged[] = {
         "Take the key.",                       // the pipes are whole again, and the cutter is back
@@ -232,6 +254,7 @@ TEST(Room3, BackFromTheHelpScreenTheFlaggedStepsAreBack) {
         if (std::ranges::find(unflagged, page) == std::end(unflagged)) {
             EXPECT_EQ(panel_of(game.sprites()), panel);
         }
+        game.finish_with_guide();
     }
     EXPECT_EQ(trips, 20);
 }
