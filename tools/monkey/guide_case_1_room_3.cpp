@@ -9,17 +9,28 @@ namespace {
 
 constexpr float kPanelTop = 84;
 
-constexpr std::string_view kWorthATap[] = {
-    // What lies about in the room, or is shown in a close-up.
-    "case_1_cutter.png", "case_1_pp_cutter.png", "img_piesc_2.png", "img_piesc_3.png", "img_piesc_5.png",
-    "case_1_image_pices_4.png", "case_1_3_key_pop.png", "main-pnl_17.png", "main-pnl_19.png", "main-pnl_21.png",
-    "case_1_computer_item_6.png", "case_1_3_bag_anim_1.png", "case_1_3_bag_anim_2.png", "case_1_bag_item.png",
-    "case_1_last_avidance_item_1.png", "case_1_last_avidance_item_2.png", "case_1_last_avidance_item_3.png",
-    // The last bag and the tin in the panel, and the way out of a close-up.
-    "main-pnl_11.png", "main-pnl_12.png", "close.png"};
+/// What there is to take in a close-up, or to tap for the next step, and the close-up it is in.
+constexpr std::pair<std::string_view, std::string_view> kToTake[] = {
+    {"case_1_pp_cutter.png", "case_1_cutter_popup.png"},
+    {"case_1_3_key_pop.png", "case_1_key_pop.png"},
+    {"main-pnl_17.png", "case_1_clock_popup.png"},
+    {"main-pnl_19.png", "case_1_map_book.png"},
+    {"main-pnl_21.png", "case_1_t-shirt_popup.png"},
+    {"case_1_image_pices_4.png", "case_1_window_img_pop.png"},
+    {"case_1_computer_item_6.png", "case_1_computer_pop.png"},
+    {"case_1_3_bag_anim_1.png", "case_1_3_bag_anim_3.png"},
+    {"case_1_3_bag_anim_2.png", "case_1_3_bag_anim_3.png"},
+    {"case_1_bag_item.png", "case_1_open_last_bag.png"},
+    {"case_1_last_avidance_item_1.png", "case_1_last_avidance_pop.png"},
+    {"case_1_last_avidance_item_2.png", "case_1_last_avidance_pop.png"},
+    {"case_1_last_avidance_item_3.png", "case_1_last_avidance_pop.png"},
+};
 
-/// Painted into the room: the key behind bars, the clock, the T-shirt and the frame on the wall.
-constexpr Vec2 kRoomSpots[] = {{68, 646}, {223, 595}, {417, 461}, {347, 473}};
+// Painted into the room.
+constexpr Vec2 kKeyBars{68, 646};
+constexpr Vec2 kClock{223, 595};
+constexpr Vec2 kTShirt{417, 461};
+constexpr Vec2 kPhoto{347, 473};
 constexpr Vec2 kBag{418, 373};
 constexpr Vec2 kComputer{155, 133};
 constexpr Vec2 kHatch{551, 426};
@@ -131,17 +142,34 @@ void guide_case_1_room_3(Player& player) {
     if (!look.sees("case_1_last_bag_frame.png") && turn_wheels(player, look, kBlackNumbers)) return;
     if (drag_something(player, look)) return;
 
-    std::vector<Vec2> choices(std::begin(kRoomSpots), std::end(kRoomSpots));
-    if (player.has_done(1, 48)) choices.push_back(kBag);
-    if (player.has_done(1, 24)) choices.push_back(kComputer);
-    if (player.has_done(1, 54) && !player.has_done(1, 58)) choices.push_back(kHatch);
-    for (const SpriteView& view : look.sprites()) {
-        if (std::ranges::count(kWorthATap, view.picture) > 0) choices.push_back(view.centre);
-        if (view.picture == "case_1_last_bag.png" && view.centre.y > kPanelTop) {
-            choices.push_back(view.centre + Vec2{-100, -50});  // beside its wheels
+    if (const SpriteView* close = look.find("close.png")) {
+        for (const auto& [item, close_up] : kToTake) {
+            const SpriteView* found = look.find(item);
+            if (found && found->opacity == kArmed && look.sees(close_up)) return void(player.tap(found->centre));
         }
+        const SpriteView* last_bag = look.find("case_1_last_bag.png");
+        if (last_bag && last_bag->opacity == kArmed && !player.has_done(1, 58)) {
+            return void(player.tap(last_bag->centre + Vec2{-100, -50}));  // beside its wheels
+        }
+        return void(player.tap(close->centre));
     }
-    player.tap(player.any_of(choices));
+
+    const auto done = [&player](int step) { return player.has_done(1, step); };
+    std::vector<Vec2> choices;
+    for (const std::string_view thing :
+         {"case_1_cutter.png", "img_piesc_2.png", "img_piesc_5.png", "main-pnl_11.png", "main-pnl_12.png"}) {
+        if (const SpriteView* found = look.find(thing, thing.starts_with("main-pnl"))) choices.push_back(found->centre);
+    }
+    const SpriteView* map_book = look.find("img_piesc_3.png");
+    if (map_book && map_book->opacity == kArmed && !done(17)) choices.push_back(map_book->centre);
+    if (done(16) && !done(21)) choices.push_back(kKeyBars);
+    if (done(21) && !done(22)) choices.push_back(kClock);
+    if (!done(18)) choices.push_back(kTShirt);
+    if (!done(24)) choices.push_back(kPhoto);
+    if (done(24) && !done(48)) choices.push_back(kComputer);
+    if (done(48) && !(done(54) && done(55))) choices.push_back(kBag);
+    if (done(55) && !done(58)) choices.push_back(kHatch);
+    if (!choices.empty()) player.tap(player.any_of(choices));
 }
 
 }  // namespace quill
