@@ -110,6 +110,45 @@ TEST(Room3, TheUsedUpCutterDoesNothing) {
     EXPECT_TRUE(game.has_done(1, 21));
 }
 
+TEST(Room3, WhatIsInHandWhenATouchIsCancelledGoesBackToThePanelAndStillWorks) {
+    struct Case {
+        std::string_view page;
+        std::optional<Vec2> opener;
+        std::string icon;
+        Vec2 slot;
+        Vec2 target;
+        std::string_view works;
+    };
+    const Case cases[] = {
+        {"Tap the key behind the bars", Vec2{68, 646}, "main-pnl_23.png", {702, 41}, {512, 384}, "cuttingspray.mp3"},
+        {"Open the frame", Vec2{347, 473}, "main-pnl_20.png", {623, 34}, {419, 515}, "sfx_complete.mp3"},
+        {"Open the covered hatch",
+         kLastBagOpener,
+         "case_1_3_bag_anim_2.png",
+         {860, 38},
+         {510, 415},
+         "sfx_complete.mp3"},
+        {"Drag the screwdriver", {}, "case_1_screwdriver.png", {167, 42}, {198, 522}, "sfx_complete.mp3"},
+    };
+    for (const Case& held : cases) {
+        SCOPED_TRACE(held.icon);
+        Room3 game;
+        game.play_to(held.page);
+        if (held.opener) game.open_close_up(*held.opener);
+        game.down(held.icon);
+        game.move(Vec2{300, 600});
+        game.move(Vec2{320, 600});
+        game.cancel();
+        EXPECT_EQ(game.place_of(held.icon), held.slot);
+        game.drag(Vec2{700, 650}, Vec2{600, 650});  // a later touch does not find it still in hand
+        EXPECT_EQ(game.place_of(held.icon), held.slot);
+
+        game.clear_events();
+        game.drag(held.icon, held.target);
+        EXPECT_THAT(game.sounds(), Contains(std::string(held.works)));
+    }
+}
+
 TEST(Room3, TheBoltsOfAPartitionTakenOffOnAnEarlierVisitStayGone) {
     Room3 game;
     game.start_with({48, 49, 54, 55, 56, 57});

@@ -103,6 +103,7 @@ private:
     // drags.cpp
     void touch_moved(Vec2 at) override;
     void touch_ended(Vec2 at) override;
+    void touch_cancelled() override;
     void drop();
 
     // restore.cpp

@@ -95,4 +95,28 @@ void case_1_investigation_3::drop() {
     }
 }
 
+// Whatever was in hand goes back where it came from.
+void case_1_investigation_3::touch_cancelled() {
+    switch (drag_) {
+        case Drag::Cutter:
+            panel_.put_back(Icon::Cutter);
+            break;
+        case Drag::Key:
+            panel_.put_back(Icon::Key);
+            break;
+        case Drag::Piece:
+            if (photo_->piece(held_piece_).in_panel) panel_.put_back(held_piece_);
+            break;
+        case Drag::Blade:
+            bag_.blade->set_position(Bag::kBladeSlot);
+            break;
+        case Drag::Screwdriver:
+            put_screwdriver_back();
+            break;
+        case Drag::None:
+            break;
+    }
+    drag_ = Drag::None;
+}
+
 }  // namespace quill
