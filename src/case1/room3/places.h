@@ -31,7 +31,7 @@ struct Pipes {
 
     void show() const;
     void hide() const;
-    /// Swaps the whole pipes for their cut ends, this long after the start of the cut.
+    /// Swaps the whole pipes for their cut ends one by one, from 1.5 s after the start of the cut.
     void cut_through(float seconds_apart);
 };
 
