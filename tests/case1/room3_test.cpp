@@ -121,7 +121,7 @@ TEST(Room3, WhatIsInHandWhenATouchIsCancelledGoesBackToThePanelAndStillWorks) {
     };
     const Case cases[] = {
         {"Tap the key behind the bars", Vec2{68, 646}, "main-pnl_23.png", {702, 41}, {512, 384}, "cuttingspray.mp3"},
-        {"Open the frame", Vec2{347, 473}, "main-pnl_20.png", {623, 34}, {419, 515}, "sfx_complete.mp3"},
+        {"Open the empty frame", Vec2{347, 473}, "main-pnl_20.png", {623, 34}, {419, 515}, "sfx_complete.mp3"},
         {"Open the covered hatch",
          kLastBagOpener,
          "case_1_3_bag_anim_2.png",
@@ -166,7 +166,7 @@ TEST(Room3, TheBoltsOfAPartitionTakenOffOnAnEarlierVisitStayGone) {
 
 TEST(Room3, TakingTheThirdPieceOfEvidenceStartsTheScanner) {
     Room3 game;
-    game.play_to("Take all three pieces of evidence.");
+    game.play_to("Take the packet of cigarettes.");
     game.tap("case_1_last_avidance_item_1.png");
     game.wait(2.7);
     game.tap("case_1_last_avidance_item_2.png");
@@ -271,8 +271,16 @@ TEST(Room3, TheRandomPlayersGuideSolvesIt) {
 // the room can still be solved.
 TEST(Room3, BackFromTheHelpScreenTheFlaggedStepsAreBack) {
     const std::string_view unflagged[] = {
-        "Take the key.",                       // the pipes are whole again, and the cutter is back
-        "Take all three pieces of evidence.",  // the tin is back in the last bag
+        // The pipes are whole again, and the cutter is back.
+        "Take the key.",
+        // The bolts are all back, and the screwdriver with them.
+        "Then on the top right bolt.",
+        "Then on the bottom left bolt.",
+        "The panel swings on the last bolt: take that one out too.",
+        // The tin and the evidence are back in the last bag.
+        "Take the packet of cigarettes.",
+        "Take the watch.",
+        "Take the notebook: all three go through the scanner.",
     };
     int trips = 0;
     for (const std::string& line : solution()) {
@@ -295,7 +303,7 @@ TEST(Room3, BackFromTheHelpScreenTheFlaggedStepsAreBack) {
         }
         game.finish_with_guide();
     }
-    EXPECT_EQ(trips, 20);
+    EXPECT_EQ(trips, 33);  // every page before the scanner
 }
 
 }  // namespace
