@@ -3,6 +3,7 @@
 #include "case1/hub/case_1.h"
 #include "case1/room1/case_1_investigation.h"
 #include "case1/room2/case_1_investigation_2.h"
+#include "case1/room3/case_1_investigation_3.h"
 #include "case2/intro/case_2.h"
 #include "case2/investigation/case_2_investigation.h"
 #include "case3/case_3.h"
@@ -40,6 +41,7 @@ constexpr SceneEntry kScenes[] = {
     row<case_1>(Route::Case1Hub, "case_1"),
     row<case_1_investigation>(Route::Case1Room1, "case_1_investigation"),
     row<case_1_investigation_2>(Route::Case1Room2, "case_1_investigation_2"),
+    row<case_1_investigation_3>(Route::Case1Room3, "case_1_investigation_3"),
     row<case_2>(Route::Case2Intro, "case_2"),
     row<case_2_investigation>(Route::Case2Investigation, "case_2_investigation"),
     row<case_3>(Route::Case3Intro, "case_3"),

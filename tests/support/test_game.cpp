@@ -74,16 +74,6 @@ std::filesystem::path walkthrough(int case_number) {
     return std::filesystem::path(QUILLMORA_WALKTHROUGHS) / numbered("case%d.replay", case_number);
 }
 
-void stand_in_if_missing(TestGame& game, Route route, std::string_view name) {
-    game.launch();
-    static std::vector<SceneEntry> table;
-    const std::span<const SceneEntry> game_table = director().scene_table();
-    if (std::ranges::find(game_table, static_cast<int>(route), &SceneEntry::id) != game_table.end()) return;
-    table.assign(game_table.begin(), game_table.end());
-    table.push_back({static_cast<int>(route), name, [] { return std::make_unique<Scene>(); }});
-    director().set_scene_table(table);
-}
-
 int take_every_help_trip(int case_number, const AfterHelpTrip& check, const Goal& goal) {
     const std::vector<std::string> script = read_script(walkthrough(case_number));
     int trips = 0;

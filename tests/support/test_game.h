@@ -44,10 +44,6 @@ public:
 
 std::filesystem::path walkthrough(int case_number);
 
-/// Launches the game and, should it not have that screen yet, puts an empty scene of that name in its place, so that a
-/// test can arrive there. The name must outlive the game: a literal.
-void stand_in_if_missing(TestGame& game, Route route, std::string_view name);
-
 /// Called back in the case, with what was in view before the trip.
 using AfterHelpTrip = std::function<void(TestGame& game, const std::vector<SpriteView>& before)>;
 

@@ -1,0 +1,310 @@
+// Torvane's house, the third room of case 1, played through the front door from its solution in room3.replay.
+
+#include "common/sprites.h"
+#include "monkey/guides.h"
+#include "support/test_game.h"
+
+namespace quill {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr std::string_view kRoom = "case_1_investigation_3";
+
+const std::vector<std::string>& solution() {
+    static const std::vector<std::string> script =
+        read_script(std::filesystem::path(__FILE__).parent_path() / "room3.replay");
+    return script;
+}
+
+/// The room from its solution: the whole of it, or up to the page that starts with these words.
+class Room3 : public TestGame {
+public:
+    void play_to(std::string_view page) {
+        for (; next_ < solution().size(); ++next_) {
+            if (!page.empty() && solution()[next_].starts_with(std::string("page \"").append(page))) return;
+            run(solution()[next_]);
+        }
+        ASSERT_TRUE(page.empty()) << "no page \"" << page << "\"";
+    }
+    void play_to_end() { play_to({}); }
+
+    /// Opens the room with these of its steps done.
+    void start_with(const std::vector<int>& steps_done) { start_at(kRoom, 1, steps_done); }
+
+    void open_close_up(Vec2 opener) {
+        tap(opener);
+        wait(1.2);
+    }
+    void close_close_up() {
+        tap("close.png");
+        wait(0.5);
+    }
+    /// Taps each wheel, from the left, that many times.
+    void turn_wheels(const std::vector<Vec2>& wheels, const std::vector<int>& taps) {
+        for (std::size_t i = 0; i < wheels.size(); ++i) {
+            for (int n = 0; n < taps[i]; ++n) tap(wheels[i]);
+        }
+    }
+
+    /// Lets the random player's guide play on until the room is left.
+    void finish_with_guide(std::uint32_t seed = 1) {
+        constexpr int kMostMoves = 3000;
+        Player player(*this, seed);
+        for (int moves = 0; scene() == kRoom && moves < kMostMoves; ++moves) {
+            if (takes_input()) guide_case_1_room_3(player);
+            player.wait(0.6);
+        }
+        EXPECT_EQ(scene(), "case_1");
+    }
+
+private:
+    std::size_t next_ = 0;
+};
+
+const std::vector<Vec2> kBagWheels = {{452, 446}, {497, 446}, {539, 446}, {579, 446}};
+const std::vector<Vec2> kBlackNumbers = {{463, 421}, {497, 421}, {530, 421}, {562, 421}};
+constexpr Vec2 kBagOpener{418, 373};
+constexpr Vec2 kLastBagOpener{551, 426};
+constexpr Vec2 kTShirtOpener{417, 461};
+
+TEST(Room3, ItsSolutionEndsInTheScannerAndTheHubAtItsLastStage) {
+    Room3 game;
+    game.play_to_end();
+    EXPECT_EQ(game.scene(), "case_1");
+    EXPECT_TRUE(game.shows("case_1_step_4_msg.png"));
+    for (const int step :
+         {16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 46, 47, 48, 49, 54, 55, 56, 57, 58, 59}) {
+        EXPECT_TRUE(game.has_done(1, step)) << "step " << step;
+    }
+}
+
+// A tap on an opener just after a tap on the close button: the close function runs before the open function.
+TEST(Room3, AnOpenerWhoseCloseUpWasClosedBeforeItOpenedLeavesTheOthersWorking) {
+    Room3 game;
+    game.start_with({});
+    game.tap("case_1_cutter.png");
+    game.wait(1);
+    game.tap("close.png");
+    game.tap(kTShirtOpener);
+    game.wait(1.5);
+    EXPECT_THAT(game.pictures(), Not(Contains("case_1_t-shirt_popup.png")));
+    EXPECT_THAT(game.pictures(), Not(Contains("close.png")));
+
+    game.open_close_up(kTShirtOpener);
+    EXPECT_THAT(game.pictures(), Contains("case_1_t-shirt_popup.png"));
+    EXPECT_THAT(game.pictures(), Contains("close.png"));
+}
+
+// Once the pipes are cut, a slide of the finger over the key does not cut them again.
+TEST(Room3, TheUsedUpCutterDoesNothing) {
+    Room3 game;
+    game.play_to("Take the key.");
+    game.clear_events();
+    game.drag(Vec2{300, 250}, Vec2{700, 500});  // across the key
+    EXPECT_THAT(game.sounds(), Not(Contains("cuttingspray.mp3")));
+    EXPECT_TRUE(game.takes_input());
+    game.tap("case_1_3_key_pop.png");
+    game.wait(2.7);
+    EXPECT_TRUE(game.has_done(1, 21));
+}
+
+TEST(Room3, WhatIsInHandWhenATouchIsCancelledGoesBackToThePanelAndStillWorks) {
+    struct Case {
+        std::string_view page;
+        std::optional<Vec2> opener;
+        std::string icon;
+        Vec2 slot;
+        Vec2 target;
+        std::string_view works;
+    };
+    const Case cases[] = {
+        {"Tap the key behind the bars", Vec2{68, 646}, "main-pnl_23.png", {702, 41}, {512, 384}, "cuttingspray.mp3"},
+        {"Open the empty frame", Vec2{347, 473}, "main-pnl_20.png", {623, 34}, {419, 515}, "sfx_complete.mp3"},
+        {"Open the covered hatch",
+         kLastBagOpener,
+         "case_1_3_bag_anim_2.png",
+         {860, 38},
+         {510, 415},
+         "sfx_complete.mp3"},
+        {"Drag the screwdriver", {}, "case_1_screwdriver.png", {167, 42}, {198, 522}, "sfx_complete.mp3"},
+    };
+    for (const Case& held : cases) {
+        SCOPED_TRACE(held.icon);
+        Room3 game;
+        game.play_to(held.page);
+        if (held.opener) game.open_close_up(*held.opener);
+        game.down(held.icon);
+        game.move(Vec2{300, 600});
+        game.move(Vec2{320, 600});
+        game.cancel();
+        EXPECT_EQ(game.place_of(held.icon), held.slot);
+        game.drag(Vec2{700, 650}, Vec2{600, 650});  // a later touch does not find it still in hand
+        EXPECT_EQ(game.place_of(held.icon), held.slot);
+
+        game.clear_events();
+        game.drag(held.icon, held.target);
+        EXPECT_THAT(game.sounds(), Contains(std::string(held.works)));
+    }
+}
+
+TEST(Room3, TheBoltsOfAPartitionTakenOffOnAnEarlierVisitStayGone) {
+    Room3 game;
+    game.start_with({48, 49, 54, 55, 56, 57});
+    game.open_close_up(kLastBagOpener);
+    EXPECT_THAT(game.pictures(), Not(Contains("case_1_last_bag_ballts.png")));
+    EXPECT_THAT(game.pictures(), Not(Contains("case_1_last_bag_partion_1.png")));
+    EXPECT_THAT(game.pictures(), Not(Contains("case_1_screwdriver.png")));
+    EXPECT_EQ(game.find("case_1_last_bag.png")->opacity, 255);
+
+    game.tap(Vec2{400, 360});
+    game.wait(2.6);
+    EXPECT_TRUE(game.has_done(1, 58));
+    EXPECT_TRUE(game.shows("main-pnl_11.png"));
+}
+
+TEST(Room3, TakingTheThirdPieceOfEvidenceStartsTheScanner) {
+    Room3 game;
+    game.play_to("Take the packet of cigarettes.");
+    game.tap("case_1_last_avidance_item_1.png");
+    game.wait(2.7);
+    game.tap("case_1_last_avidance_item_2.png");
+    game.wait(2.7);
+    game.clear_events();
+    game.tap("case_1_last_avidance_item_3.png");
+    EXPECT_FALSE(game.takes_input());
+    game.wait(2.1);
+    EXPECT_THAT(game.timeline({"sound", "input"}),
+                testing::ElementsAre("0.000 sound touchWrong.mp3", "0.000 input off",
+                                     "0.000 sound hair-colour-done.mp3", "2.000 input on"));
+    EXPECT_TRUE(game.shows("case_1_scan-BG.png"));
+    EXPECT_TRUE(game.shows("scan-3.png"));
+    EXPECT_THAT(game.pictures(), Not(Contains("case_1_last_avidance_pop.png")));
+    EXPECT_EQ(game.find("Description.png")->opacity, 254);
+
+    game.tap("Description.png");  // the help button does not work in the scanner
+    game.wait(1.5);
+    EXPECT_EQ(game.scene(), kRoom);
+}
+
+// The wheels' combinations are the digits they show: the bag's 5 2 0 7 with its third wheel turned to 0 or left
+// alone, and the last bag's 6 1 8 4. The first tap of a wheel shows 0 again.
+TEST(Room3, TheLocksOpenOnTheDigitsTheyShow) {
+    struct Case {
+        bool last_bag;
+        std::vector<int> taps;
+        bool opens;
+    };
+    const Case cases[] = {
+        {false, {6, 3, 0, 8}, true},  {false, {6, 3, 1, 8}, true},  {false, {6, 3, 11, 8}, true},
+        {false, {6, 3, 2, 8}, false}, {false, {5, 3, 0, 8}, false}, {false, {6, 3, 10, 8}, false},
+        {true, {7, 2, 9, 5}, true},   {true, {17, 2, 9, 5}, true},  {true, {7, 2, 9, 4}, false},
+        {true, {7, 2, 0, 6}, false},
+    };
+    for (const Case& lock : cases) {
+        SCOPED_TRACE(testing::Message() << (lock.last_bag ? "last bag" : "bag") << " "
+                                        << testing::PrintToString(lock.taps));
+        Room3 game;
+        if (lock.last_bag) {
+            game.start_with({48, 49, 54, 55, 56, 57, 58});
+            game.open_close_up(game.locate("main-pnl_11.png"));
+            game.turn_wheels(kBlackNumbers, lock.taps);
+        } else {
+            game.start_with({48});
+            game.open_close_up(kBagOpener);
+            game.turn_wheels(kBagWheels, lock.taps);
+        }
+        game.wait(2.1);
+        EXPECT_EQ(game.has_done(1, lock.last_bag ? 59 : 49), lock.opens);
+        EXPECT_EQ(game.shows(lock.last_bag ? "case_1_bag_item.png" : "case_1_3_bag_anim_3.png"), lock.opens);
+    }
+}
+
+TEST(Room3, TheComputerTakesItsPasswordAndNothingElse) {
+    struct Case {
+        std::string_view typed;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"Torvane@475", true},
+        {"torvane@475", true},
+        {"TORVANE@475", true},
+        {"Torvane@476", false},
+        {"", false},
+        {"Torvane@475 ", false},
+        {"Torvane 475", false},
+        {"Torvane@4750000000", false},
+        {"Törvane@475", false},
+    };
+    for (const Case& password : cases) {
+        SCOPED_TRACE(password.typed);
+        Room3 game;
+        game.start_with({24});
+        game.open_close_up({155, 133});
+        game.tap(Vec2{517, 387});
+        game.type(password.typed);
+        game.enter();
+        game.wait(1);
+        EXPECT_EQ(game.has_done(1, 47), password.accepted);
+        EXPECT_EQ(game.shows("case_1_computer_item_6.png"), password.accepted);
+        if (!password.accepted) {
+            EXPECT_TRUE(game.shows("case_1_computer_item_2.png"));
+            game.tap("case_1_computer_item_2.png");  // the enter key finds the box wiped
+            game.wait(3.1);
+            EXPECT_FALSE(game.has_done(1, 47));
+            EXPECT_TRUE(game.takes_input());
+        }
+    }
+}
+
+TEST(Room3, TheRandomPlayersGuideSolvesIt) {
+    for (const std::uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        Room3 game;
+        game.start_with({});
+        game.finish_with_guide(seed);
+    }
+}
+
+// The help screen and back, at each page before the scanner: what has a flag comes back, some steps have none, and
+// the room can still be solved.
+TEST(Room3, BackFromTheHelpScreenTheFlaggedStepsAreBack) {
+    const std::string_view unflagged[] = {
+        // The pipes are whole again, and the cutter is back.
+        "Take the key.",
+        // The bolts are all back, and the screwdriver with them.
+        "Then on the top right bolt.",
+        "Then on the bottom left bolt.",
+        "The panel swings on the last bolt: take that one out too.",
+        // The tin and the evidence are back in the last bag.
+        "Take the packet of cigarettes.",
+        "Take the watch.",
+        "Take the notebook: all three go through the scanner.",
+    };
+    int trips = 0;
+    for (const std::string& line : solution()) {
+        if (!line.starts_with("page ")) continue;
+        const std::string page = line.substr(6, line.size() - 7);
+        if (page.starts_with("Put the things through the scanner")) break;
+        SCOPED_TRACE(page);
+        Room3 game;
+        game.play_to(page);
+        const std::vector<std::string> panel = panel_of(game.sprites());
+        game.tap("Description.png");
+        game.wait(1.5);
+        ASSERT_EQ(game.scene(), "LevelScreen_Help");
+        game.back();
+        game.wait(1.5);
+        ASSERT_EQ(game.scene(), kRoom);
+        ++trips;
+        if (std::ranges::find(unflagged, page) == std::end(unflagged)) {
+            EXPECT_EQ(panel_of(game.sprites()), panel);
+        }
+        game.finish_with_guide();
+    }
+    EXPECT_EQ(trips, 33);  // every page before the scanner
+}
+
+}  // namespace
+}  // namespace quill
