@@ -45,9 +45,11 @@ while read -r line <&3; do
             done
             xdotool mousemove $from_x $from_y mousedown 1 "${moves[@]}" sleep 0.017 mouseup 1
             ;;
-        type) xdotool type -- "${rest//\"/}" ;;
+        # The game asks for text only once the tap has reached it; keys typed before that are no text.
+        type) xdotool sleep 0.1 type -- "${rest//\"/}" ;;
         enter) xdotool key Return ;;
         back) xdotool key Escape ;;
+        shot) import -window "$window" "${rest//\"/}" ;;
         expect)
             read -r kind key value <<<"$rest"
             if [[ $kind == key ]]; then
