@@ -9,14 +9,7 @@ using namespace case3;
 
 namespace {
 
-struct Bubble {
-    std::string_view picture;
-    Vec2 at;
-    float delay;
-    float hold;
-};
-
-constexpr Bubble kPhoneCall[] = {
+constexpr SpeechBubble kPhoneCall[] = {
     {.picture = "case_3_police-says-1.png", .at = {522, 422}, .delay = 4.5f, .hold = 13},
     {.picture = "case_3_police-says-2.png", .at = {497, 336}, .delay = 13.5f, .hold = 4},
     {.picture = "case_3_police-says-3.png", .at = {543, 394}, .delay = 19, .hold = 2},
@@ -32,9 +25,7 @@ void case_3::set_up() {
     television_ = add_sprite(*this, "case_3_tv_anim_1.png", {960, 483});
     cigarette_ = add_sprite(*this, "case_3_cigrate_anim_1.png", kCentre);
     arrow_ = GoArrow(*this, GoArrow::kAtMallEntrance);
-    for (const Bubble& bubble : kPhoneCall) {
-        add_scaled_out(*this, bubble.picture, bubble.at)->run(speech_bubble(bubble.delay, bubble.hold));
-    }
+    for (const SpeechBubble& bubble : kPhoneCall) bubble.add_to(*this)->run(bubble.speak());
 
     television_->run(forever(animate(numbered("case_3_tv_anim_%d.png", 1, 50), 0.15f)));
     cigarette_->run(forever(animate(numbered("case_3_cigrate_anim_%d.png", 16, 1), 0.3f)));

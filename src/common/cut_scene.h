@@ -9,6 +9,18 @@ namespace quill {
 /// For a scaled-out speech bubble: it pops up after the delay, stays to be read, and goes.
 Action speech_bubble(float delay, float hold);
 
+/// A line of a call or a talk: the bubble with its words, when it pops up and how long it stays to be read.
+struct SpeechBubble {
+    std::string_view picture;
+    Vec2 at;
+    float delay;
+    float hold;
+
+    /// Scaled out, until it speaks.
+    Sprite* add_to(Node& parent) const { return add_scaled_out(parent, picture, at); }
+    [[nodiscard]] Action speak() const { return speech_bubble(delay, hold); }
+};
+
 /// The police car and its two tyres, which drive as one.
 class PoliceCar {
 public:

@@ -5,15 +5,8 @@
 namespace quill {
 namespace {
 
-struct Bubble {
-    std::string_view picture;
-    Vec2 at;
-    float delay;
-    float hold;
-};
-
 // Each stays up for as long as its clip is spoken.
-constexpr Bubble kPhoneCall[] = {
+constexpr SpeechBubble kPhoneCall[] = {
     {.picture = "case_2_intro-message_1.png", .at = {546, 526}, .delay = 8, .hold = 2},
     {.picture = "case_2_intro-message_2.png", .at = {668, 86}, .delay = 10.2f, .hold = 3},
     {.picture = "case_2_intro-message_3.png", .at = {601, 494}, .delay = 13, .hold = 2},
@@ -46,9 +39,7 @@ std::vector<std::string> ringing_frames() {
 }  // namespace
 
 void case_2::add_cast() {
-    for (std::size_t i = 0; i < bubbles_.size(); ++i) {
-        bubbles_[i] = add_scaled_out(*this, kPhoneCall[i].picture, kPhoneCall[i].at);
-    }
+    for (std::size_t i = 0; i < bubbles_.size(); ++i) bubbles_[i] = kPhoneCall[i].add_to(*this);
     car_ = PoliceCar(*this, kPoliceCar);
     officer_ = add_scaled_out(*this, "case_2_police-officer.png", {650, 115});
     hotel_name_ = add_scaled_out(*this, "case_2_hotel-name.png", {304, 666});
@@ -62,9 +53,7 @@ void case_2::start_phone_call() {
         forever(sequence(scale_to(0.01f, 1), animate(numbered("case_2_computer-signal_%d.png", 1, 5), 0.3f))));
     mobile_signal_->run(
         sequence(wait(2), scale_to(0.01f, 1), animate(ringing_frames(), 0.3f), wait(0.2f), scale_to(0.01f, 0)));
-    for (std::size_t i = 0; i < bubbles_.size(); ++i) {
-        bubbles_[i]->run(speech_bubble(kPhoneCall[i].delay, kPhoneCall[i].hold));
-    }
+    for (std::size_t i = 0; i < bubbles_.size(); ++i) bubbles_[i]->run(kPhoneCall[i].speak());
 
     once(2, &case_2::phone_delay);
     once(8.2f, &case_2::talk_1);
