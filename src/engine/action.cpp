@@ -216,6 +216,7 @@ Action hide() {
 
 Action animate(const std::vector<std::string>& frames, float seconds_per_frame) {
     std::vector<Action> steps;
+    steps.reserve(frames.size());
     for (const std::string& frame : frames) {
         steps.push_back(tween(seconds_per_frame, [picture = &assets().picture(frame)](Node& node) {
             dynamic_cast<Sprite&>(node).set_picture(*picture);

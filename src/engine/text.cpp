@@ -16,7 +16,9 @@ std::string formatted(const char* pattern, ...) {
 std::string formatted_from(const char* pattern, std::va_list arguments) {
     std::va_list for_measuring;
     va_copy(for_measuring, arguments);
-    const int length = std::vsnprintf(nullptr, 0, pattern, for_measuring);
+    // The analyser does not follow va_copy from a list that was passed in.
+    const int length =
+        std::vsnprintf(nullptr, 0, pattern, for_measuring);  // NOLINT(clang-analyzer-valist.Uninitialized)
     va_end(for_measuring);
 
     std::string text(static_cast<std::size_t>(std::max(length, 0)), '\0');

@@ -64,10 +64,10 @@ public:
 
     /// The topmost in view.
     [[nodiscard]] std::optional<SpriteView> find(std::string_view picture, bool in_panel = false) const {
-        for (const SpriteView& view : std::views::reverse(sprites_)) {
-            if (view.picture == picture && (view.centre.y < kPanelTop) == in_panel) return view;
-        }
-        return std::nullopt;
+        const auto top = std::find_if(sprites_.rbegin(), sprites_.rend(), [&](const SpriteView& view) {
+            return view.picture == picture && (view.centre.y < kPanelTop) == in_panel;
+        });
+        return top == sprites_.rend() ? std::nullopt : std::optional(*top);
     }
     [[nodiscard]] bool sees(std::string_view picture) const { return find(picture).has_value(); }
     [[nodiscard]] bool holds(std::string_view icon) const { return find(icon, true).has_value(); }
