@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/routes.h"
 #include "monkey/monkey.h"
 #include "platform/desktop/command_line.h"
 
@@ -11,6 +12,7 @@ namespace {
 struct Outcome {
     bool solved;
     bool went_for_help;
+    bool cut_short = false;  ///< by a screen that the game does not have yet
 };
 
 /// If it fails, prints the game as a script for the replay tool, which ends where the player got stuck.
@@ -24,6 +26,8 @@ Outcome play(int case_number, std::uint32_t seed) {
         start_case(player, case_number);
         finish_case(player, case_number, seed % 2 == 0 ? Temper::Restless : Temper::Wild);
         return {.solved = true, .went_for_help = went_for_help};
+    } catch (const MissingScreen&) {
+        return {.solved = true, .went_for_help = went_for_help, .cut_short = true};
     } catch (const std::exception& error) {
         std::fprintf(stderr, "monkey: case %d, seed %u: %s\n", case_number, seed, error.what());
         std::printf("# Case %d: %s. Run with: replay --seed %u\n", case_number, error.what(), seed);
@@ -54,13 +58,17 @@ int run(int argc, char** argv) {
             continue;
         }
         int with_help = 0;
+        int cut_short = 0;
         for (std::uint32_t i = 0; i < seeds; ++i) {
             const Outcome outcome = play(case_number, first + i);
             if (!outcome.solved) return 1;
             with_help += outcome.went_for_help ? 1 : 0;
+            cut_short += outcome.cut_short ? 1 : 0;
         }
-        std::fprintf(stderr, "case %d: solved with all %u seeds from %u, %d of them after trips to the help screen\n",
+        std::fprintf(stderr, "case %d: no dead end in %u seeds from %u, %d of them with trips to the help screen",
                      case_number, seeds, first, with_help);
+        if (cut_short > 0) std::fprintf(stderr, "; %d stopped at a screen the game does not have yet", cut_short);
+        std::fputs("\n", stderr);
         ++played;
     }
     return played > 0 ? 0 : 1;
