@@ -37,7 +37,7 @@ public:
 
     [[nodiscard]] const std::vector<std::string>& notes() const { return notes_; }
 
-    /// Runs after every move once the game is on, until it is called again with an empty check. May throw.
+    /// Runs after every line once the game is on, until it is called again with an empty check. May throw.
     void watch(std::function<void(Player&)> check) { check_ = std::move(check); }
 
 private:
