@@ -104,7 +104,8 @@ void take_help(Player& player) {
 void make_a_move(Player& player, int case_number, Temper temper) {
     if (is_help(player.scene())) {
         take_help(player);
-    } else if (temper == Temper::Restless && player.one_in(25)) {
+    } else if (temper == Temper::Restless && player.can_act() && player.one_in(25)) {
+        // Only while input is on, so that no restless player misses every trip by bad timing.
         player.tap("Description.png");
     } else if (temper != Temper::Sensible && player.one_in(3)) {
         player.any_of(kWildMoves)(player);
