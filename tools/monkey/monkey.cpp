@@ -10,6 +10,8 @@ namespace {
 
 /// Many times what the unluckiest player needs for a case.
 constexpr int kMostMoves = 20000;
+/// Of each case in the store.
+constexpr int kFlags = 60;
 constexpr void (*kGuides[])(Player&) = {guide_case_1, guide_case_2, guide_case_3};
 constexpr double kPauses[] = {0, 0, 0.05, 0.1, 0.2, 0.4, 0.6, 1, 2.45, 3};
 constexpr std::string_view kWrongCodes[] = {"", "0000", "12", " ", "é漢字🙂", "0123456789abcdefghij", "%s%n"};
@@ -77,11 +79,33 @@ constexpr void (*kWildMoves[])(Player&) = {
     },
 };
 
+bool is_help(std::string_view scene) {
+    return scene == "LevelScreen_Help" || scene.starts_with("level_");
+}
+
+/// Looks about the help screen or one of its books for a while, and now and then leaves for the scene before.
+void take_help(Player& player) {
+    const std::string scene = player.scene();
+    player.wait(1);
+    if (player.scene() != scene) return;
+    if (scene == "LevelScreen_Help") {
+        if (player.one_in(3)) {
+            player.tap(numbered("button_%d.png", 2 * (1 + player.dice().below(3))));
+        } else {
+            player.act(player.one_in(2) ? "back" : "tap \"Setting_Home.png\"");
+        }
+    } else if (player.one_in(2)) {
+        player.tap(player.one_in(3) ? "Setting_Previous.png" : "Next-Button.png");
+    } else {
+        player.act(player.one_in(2) ? "back" : "tap \"Setting_Menu.png\"");
+    }
+}
+
 void make_a_move(Player& player, int case_number, Temper temper) {
-    if (player.scene() == "LevelScreen_Help") {
-        player.wait(1);
-        if (player.scene() == "LevelScreen_Help") player.act(player.one_in(2) ? "back" : "tap \"Setting_Home.png\"");
-    } else if (temper == Temper::Restless && player.one_in(60)) {
+    if (is_help(player.scene())) {
+        take_help(player);
+    } else if (temper == Temper::Restless && player.can_act() && player.one_in(25)) {
+        // Only while input is on, so that no restless player misses every trip by bad timing.
         player.tap("Description.png");
     } else if (temper != Temper::Sensible && player.one_in(3)) {
         player.any_of(kWildMoves)(player);
@@ -89,6 +113,16 @@ void make_a_move(Player& player, int case_number, Temper temper) {
         kGuides[case_number - 1](player);
     }
     player.wait(temper == Temper::Sensible ? 0.6 : player.any_of(kPauses));
+}
+
+int steps_done(Player& player, int case_number) {
+    int done = 0;
+    for (int index = 1; index <= kFlags; ++index) done += player.has_done(case_number, index) ? 1 : 0;
+    return done;
+}
+
+bool is_solved(Player& player, int case_number) {
+    return player.key(keys::kHighestOpenCase) > case_number;
 }
 
 }  // namespace
@@ -103,12 +137,56 @@ void start_case(Player& player, int case_number) {
 }
 
 void finish_case(Player& player, int case_number, Temper temper, const Goal& goal) {
-    const auto reached = [&] { return goal ? goal(player) : player.key(keys::kHighestOpenCase) > case_number; };
+    const auto reached = [&] { return goal ? goal(player) : is_solved(player, case_number); };
+    // Checked after every line, as a single move may leave for the map and come back.
+    player.watch([case_number](Player& watched) {
+        if (watched.scene() == "LevelScreen" && !is_solved(watched, case_number))
+            throw ReplayFailure("back on the case map");
+    });
+    int done = steps_done(player, case_number);
+    std::size_t last_step_at = player.notes().size();
     for (int moves = 0; !reached(); ++moves) {
-        if (moves == kMostMoves) throw ReplayFailure("a dead end in " + player.scene());
-        if (player.scene() == "LevelScreen") throw ReplayFailure("back on the case map");
+        if (moves == kMostMoves) {
+            throw ReplayFailure(formatted("a dead end in %s, where no step was done in the last %zu lines",
+                                          player.scene().c_str(), player.notes().size() - last_step_at));
+        }
         make_a_move(player, case_number, temper);
+        if (const int now = steps_done(player, case_number); now != done) {
+            done = now;
+            last_step_at = player.notes().size();
+        }
     }
+    player.watch({});
+}
+
+bool can_be_played(int case_number) {
+    constexpr double kLongestLook = 60;
+    constexpr double kLook = 0.5;
+    Replay game;
+    Player player(game, 1);
+    try {
+        start_case(player, case_number);
+    } catch (const std::exception&) {
+        return false;
+    }
+    for (double looked = 0; looked < kLongestLook; looked += kLook) {
+        const std::size_t moves = player.notes().size();
+        if (player.can_act()) kGuides[case_number - 1](player);
+        if (player.notes().size() > moves) return true;
+        player.wait(kLook);
+    }
+    return false;
+}
+
+std::vector<std::string> where_it_stands(Player& player, int case_number) {
+    std::vector<std::string> lines = {
+        "expect scene " + player.scene(),
+        formatted("expect key %s %d", std::string(keys::kHighestOpenCase).c_str(), player.key(keys::kHighestOpenCase))};
+    for (int index = 1; index <= kFlags; ++index) {
+        const std::string flag = StepFlag{case_number, index}.key();
+        lines.push_back(formatted("expect key %s %d", flag.c_str(), player.key(flag)));
+    }
+    return lines;
 }
 
 }  // namespace quill

@@ -12,6 +12,8 @@ bool Player::has_done(int case_number, int step) const {
 void Player::act(const std::string& line) {
     notes_.push_back(line);
     game_.run(line);
+    // The game launches at the first line that is not a `set`, and a check must not launch it sooner.
+    if (check_ && !line.starts_with("set ")) check_(*this);
 }
 
 bool Player::tap(const Place& place) {

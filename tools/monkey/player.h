@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "replay/replay.h"
 
 namespace quill {
@@ -35,12 +37,16 @@ public:
 
     [[nodiscard]] const std::vector<std::string>& notes() const { return notes_; }
 
+    /// Runs after every line once the game is on, until it is called again with an empty check. May throw.
+    void watch(std::function<void(Player&)> check) { check_ = std::move(check); }
+
 private:
     [[nodiscard]] bool can_reach(const Place& place) { return place.point() || sees(place.picture()); }
 
     Replay& game_;
     Random dice_;
     std::vector<std::string> notes_;
+    std::function<void(Player&)> check_;
 };
 
 }  // namespace quill
