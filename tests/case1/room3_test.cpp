@@ -110,7 +110,7 @@ TEST(Room3, TheUsedUpCutterDoesNothing) {
     EXPECT_TRUE(game.has_done(1, 21));
 }
 
-TEST(Room3, WhatIsInHandWhenATouchIsCancelledGoesBackToThePanelAndStillWorks) {
+TEST(Room3, WhatIsInHandWhenATouchIsCancelledOrMissesGoesBackToThePanelAndStillWorks) {
     struct Case {
         std::string_view page;
         std::optional<Vec2> opener;
@@ -141,6 +141,8 @@ TEST(Room3, WhatIsInHandWhenATouchIsCancelledGoesBackToThePanelAndStillWorks) {
         game.cancel();
         EXPECT_EQ(game.place_of(held.icon), held.slot);
         game.drag(Vec2{700, 650}, Vec2{600, 650});  // a later touch does not find it still in hand
+        EXPECT_EQ(game.place_of(held.icon), held.slot);
+        game.drag(held.icon, Vec2{900, 300});  // and a drop on nothing puts it back too
         EXPECT_EQ(game.place_of(held.icon), held.slot);
 
         game.clear_events();
