@@ -95,7 +95,8 @@ void case_1_investigation_3::drop() {
     }
 }
 
-// Whatever was in hand goes back where it came from.
+// A cancelled touch drops nothing. Rather than leave what was in hand where the finger was, for the next touch to
+// carry off without a tap, it goes back where it came from.
 void case_1_investigation_3::touch_cancelled() {
     switch (drag_) {
         case Drag::Cutter:
