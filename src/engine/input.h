@@ -33,7 +33,6 @@ public:
 
     /// Null takes the keyboard away.
     void give_keyboard_to(TextBox* box);
-    [[nodiscard]] const TextBox* box_being_edited() const { return editing_; }
 
     // From the director.
     void set_scene(Node* scene);
