@@ -4,10 +4,15 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <set>
 #include <span>
+#include <sstream>
+
+#include <pugixml.hpp>
 
 #include "platform/sdl/sdl_audio.h"
 #include "replay/headless.h"
+#include "support/test_game.h"
 
 namespace quill {
 namespace {
@@ -67,6 +72,46 @@ TEST_F(Sounds, LoopsJoinWithoutAClick) {
         EXPECT_LT(peak_of(std::span(samples).last(64)), 0.005) << name;
     }
     EXPECT_GE(samples_of("Criminal_new.mp3").size(), 30 * kSamplesPerSecond);
+}
+
+/// The clips that someone speaks, as the cast's recipes name them.
+std::set<std::string> voice_clips() {
+    std::set<std::string> names;
+    const auto recipes = walkthrough(1).parent_path().parent_path() / "art" / "sounds";
+    for (const auto& file : std::filesystem::directory_iterator(recipes)) {
+        pugi::xml_document document;
+        if (!document.load_file(file.path().c_str())) continue;
+        for (const auto& voice : document.select_nodes("//voice")) names.insert(voice.node().attribute("name").value());
+    }
+    return names;
+}
+
+TEST_F(Sounds, EachLineIsOverBeforeTheNextIsSpoken) {
+    const std::set<std::string> voices = voice_clips();
+    ASSERT_GT(voices.size(), 10U);
+    for (int case_number = 1; case_number <= 3; ++case_number) {
+        TestGame game;
+        game.run_file(walkthrough(case_number));
+        std::string speaking;
+        double over_at = 0;
+        int lines = 0;
+        for (const std::string& event : game.timeline({"sound", "silence"})) {
+            std::istringstream words(event);
+            double time = 0;
+            std::string kind;
+            std::string name;
+            words >> time >> kind;
+            std::getline(words >> std::ws, name);
+            if (kind == "silence") over_at = 0;
+            if (!voices.contains(name)) continue;
+            EXPECT_GE(time, over_at - 0.02)
+                << name << " begins while " << speaking << " is spoken, in case " << case_number;
+            speaking = name;
+            over_at = time + static_cast<double>(samples_of(name).size()) / kSamplesPerSecond;
+            ++lines;
+        }
+        EXPECT_GT(lines, 2) << "case " << case_number;
+    }
 }
 
 }  // namespace
