@@ -17,21 +17,6 @@ constexpr Vec2 kArrow{305, 155};
 constexpr Vec2 kCounterNote{385, 379};
 constexpr Vec2 kHelpButton{970, 710};
 
-/// The rooms have tests of their own: these need only arrive there. Should the rooms be missing from the game, an empty
-/// scene takes their place.
-void make_sure_the_rooms_are_there(TestGame& game) {
-    game.launch();
-    static const std::vector<SceneEntry> table = [] {
-        std::vector<SceneEntry> entries(scene_table().begin(), scene_table().end());
-        const int rooms = static_cast<int>(Route::Case2Investigation);
-        if (std::ranges::find(entries, rooms, &SceneEntry::id) == entries.end()) {
-            entries.push_back({rooms, "case_2_investigation", [] { return std::make_unique<Scene>(); }});
-        }
-        return entries;
-    }();
-    director().set_scene_table(table);
-}
-
 /// Counts the game's time from the moment it is made.
 class Stopwatch {
 public:
@@ -50,7 +35,7 @@ private:
 
 /// Comes to the case as a player does, by the case map. The events begin with the tap on the case's point.
 Stopwatch open_from_the_map(TestGame& game) {
-    make_sure_the_rooms_are_there(game);
+    game.launch();
     game.set("case_level", 2);
     game.open("LevelScreen");
     game.drag({160, 200}, {960, 200});  // to the map's left end, where the second case lies
@@ -172,7 +157,6 @@ TEST(Case2Intro, TheNoteLeadsThroughRoom12IntoTheRoomsWithNothingToBeDoneMeanwhi
         {9.8, "case_2_room-bg-1.png", false},  // and the try takes a tenth of a second
     };
     TestGame game;
-    make_sure_the_rooms_are_there(game);
     game.start_at("case_2", 2, {1});
     game.clear_events();
     Stopwatch clock(game);
@@ -247,8 +231,6 @@ TEST(Case2Walkthrough, LeadsFromTheLaunchThroughTheCounterIntoTheRooms) {
     ASSERT_NE(rooms, script.end());
     TestGame game;
     for (auto line = script.begin(); line <= rooms; ++line) {
-        const bool launches = !line->empty() && !line->starts_with("#") && !line->starts_with("set ");
-        if (launches) make_sure_the_rooms_are_there(game);
         game.run(*line);
     }
     EXPECT_EQ(scene_in_progress(), Route::Case2Investigation);
