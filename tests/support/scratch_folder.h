@@ -11,8 +11,8 @@ namespace quill {
 /// An empty folder that goes when the test ends.
 class ScratchFolder {
 public:
-    ScratchFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "quillmora-XXXXXX";
+    explicit ScratchFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
+        std::string pattern = parent / "quillmora-XXXXXX";
         path_ = mkdtemp(pattern.data());
     }
     ScratchFolder(const ScratchFolder&) = delete;
