@@ -37,8 +37,35 @@ expect 1 'replay: -:1: the asset * is missing' 'wait 1' replay --assets "$scratc
 expect 0 '' 'set lucky 7' replay --save "$scratch/save" -
 expect 0 '' 'expect key lucky 7' replay --save "$scratch/save" -
 expect 0 '*cannot save*' 'wait 11\nexpect scene Mainscreen' replay --save /proc/save -
-echo rubbish >"$scratch/save"
-expect 0 '*starts afresh' 'expect key case_level 1' replay --save "$scratch/save" -
+printf 'set temp 1\nset case_level 3\nset case_level_2 3\nset case_1[1] 2\n' | "$bin/replay" --save "$scratch/returning" -
+whole=$(cat "$scratch/returning")
+for damaged in rubbish "${whole:0:${#whole}/2}" $'\x89PNG\r\n\x1a\n\xff\xd8' "$(head -c 3000000 /dev/zero | tr '\0' 1)"; do
+    printf '%s' "$damaged" >"$scratch/save"
+    expect 0 '*kept as*starts afresh' 'wait 11\nexpect scene Mainscreen\nexpect key case_level 1' replay --save "$scratch/save" -
+done
+
+# A folder that cannot be written, and a full disk: a small memory disk in a mount space of our own, gone when the game
+# ends, holds the save. SETUP runs there first. The game must reach the case map with its cases open, say exactly one
+# line matching PATTERN, and leave the save as it was.
+to_the_map='wait 10.5\ntap "play_buttton_3.png"\nwait 2.5\nexpect scene LevelScreen\nexpect key case_level 3'
+on_own_disk() {
+    local setup=$1 pattern=$2 said
+    mkdir -p "$scratch/disk"
+    said=$(printf '%b' "$to_the_map" | unshare --mount --propagation private bash -c '
+        mount -t tmpfs -o size=64k quillmora "$1" && cp "$2" "$1/progress.txt" && eval "$3" || exit 9
+        "$4" --save "$1/progress.txt" - >/dev/null || exit
+        cmp -s "$2" "$1/progress.txt" || echo "the save was changed"
+    ' - "$scratch/disk" "$scratch/returning" "$setup" "$bin/replay" 2>&1)
+    local status=$?
+    if [[ $status == 9 ]]; then
+        echo "skipped: no mount space of our own for '$setup'"
+    elif [[ $status != 0 || $said != $pattern || $said == *$'\n'* ]]; then
+        echo "FAILED: a save after '$setup' should let the game run and say '$pattern'; it said: $said"
+        failed=1
+    fi
+}
+on_own_disk 'mount -o remount,ro "$1"' '*cannot save to*: Read-only file system'
+on_own_disk 'cat /dev/zero >"$1/filler" 2>/dev/null; true' '*cannot save to*: No space left on device'
 
 # A broken source fails the build by its name.
 mkdir "$scratch/art"
