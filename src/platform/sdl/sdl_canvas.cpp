@@ -16,12 +16,18 @@ SDL_Rect pixels_of(const Rect& area, float height) {
     return {left, top, nearest(area.right) - left, nearest(height - area.bottom) - top};
 }
 
+bool is_software(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SdlAssets& assets, Size size)
     : renderer_(renderer),
       assets_(assets),
       size_(size),
+      smooths_turns_(!is_software(renderer)),
       textures_(renderer, kTextureBudget),
       spare_sheet_(new_sheet()) {}
 
@@ -77,6 +83,15 @@ void SdlCanvas::copy(const TextureCache::Entry& source, const Rect& part, const 
     SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, tint.red, tint.green, tint.blue);
     SDL_SetTextureAlphaMod(texture, tint.alpha);
+    // In software a smoothed turn costs five times a plain one, and swinging signs and spinning tyres move too fast for
+    // anyone to see the difference.
+    const SDL_ScaleMode scaling = smooths_turns_ || degrees == 0 ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    SDL_ScaleMode before = scaling;
+    SDL_GetTextureScaleMode(texture, &before);
+    if (before != scaling) {
+        SDL_RenderFlush(renderer_);  // what was asked with the old scaling is drawn with it
+        SDL_SetTextureScaleMode(texture, scaling);
+    }
     SDL_RenderCopyEx(renderer_, texture, &from, &to, degrees, nullptr, SDL_FLIP_NONE);
 }
 

@@ -26,6 +26,7 @@ private:
     SDL_Renderer* renderer_;
     SdlAssets& assets_;
     Size size_;
+    bool smooths_turns_;
     TextureCache textures_;
     Texture spare_sheet_;
 };
