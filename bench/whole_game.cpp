@@ -1,0 +1,225 @@
+// The game as a whole: how fast it plays, how much memory it holds, and what it costs while it waits unseen.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "engine/application.h"
+#include "engine/engine.h"
+#include "figures.h"
+#include "game_frames.h"
+#include "platform/desktop/desktop_activity.h"
+#include "platform/desktop/desktop_game.h"
+#include "replay/replay.h"
+
+extern char** environ;  // NOLINT: the C library's own
+
+namespace quill::bench {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kLeastSpeedUp = 1000;
+constexpr double kMostResidentMb = 120;
+constexpr double kMostGrowthMb = 4;  // less than one full-screen picture kept for good
+constexpr double kMostBackgroundShare = 0.01;
+
+double seconds_since(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double process_cpu_seconds() {
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) * 1e-9;
+}
+
+void walkthrough_speed(benchmark::State& state, const fs::path& script) {
+    std::vector<double> speed_ups;
+    for (auto _ : state) {
+        Replay game;
+        const auto start = Clock::now();
+        game.run_file(script);
+        speed_ups.push_back(game.time() / seconds_since(start));
+    }
+    const double speed_up = median(speed_ups);
+    state.counters["x real time"] = speed_up;
+    record(
+        {"walkthrough without drawing: " + script.stem().string(), speed_up, "x real", speed_up, kLeastSpeedUp, true});
+}
+
+/// The replay tool in a process of its own, fed a script line by line.
+class ReplayProcess {
+public:
+    explicit ReplayProcess(std::vector<std::string> arguments) {
+        std::array<int, 2> to_game{};
+        std::array<int, 2> from_game{};
+        if (pipe2(to_game.data(), O_CLOEXEC) != 0 || pipe2(from_game.data(), O_CLOEXEC) != 0) {
+            throw std::runtime_error("no pipes");
+        }
+        posix_spawn_file_actions_t pipes;
+        posix_spawn_file_actions_init(&pipes);
+        posix_spawn_file_actions_adddup2(&pipes, to_game[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&pipes, from_game[1], STDOUT_FILENO);
+        arguments.insert(arguments.begin(), QUILLMORA_BIN "/replay");
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        const int failed = posix_spawn(&process_, argv[0], &pipes, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&pipes);
+        close(to_game[0]);
+        close(from_game[1]);
+        if (failed != 0) throw std::runtime_error("cannot start the replay tool");
+        to_ = fdopen(to_game[1], "w");
+        from_ = fdopen(from_game[0], "r");
+    }
+    ReplayProcess(const ReplayProcess&) = delete;
+    ReplayProcess& operator=(const ReplayProcess&) = delete;
+    ~ReplayProcess() {
+        std::fclose(to_);
+        std::array<char, 4096> rest{};
+        while (std::fgets(rest.data(), rest.size(), from_)) {
+        }
+        std::fclose(from_);
+        waitpid(process_, nullptr, 0);
+    }
+
+    /// Sends the lines, and returns once they have been played. False if the game stopped first.
+    bool play(const std::string& lines) {
+        std::fputs(lines.c_str(), to_);
+        std::fputs("\ndump\n", to_);
+        std::fflush(to_);
+        std::array<char, 4096> line{};
+        while (std::fgets(line.data(), line.size(), from_)) {
+            if (std::string_view(line.data()).ends_with(" end\n")) return true;
+        }
+        return false;
+    }
+
+    /// From the kernel's account of the process: "VmRSS" now, or "VmHWM" at its highest.
+    [[nodiscard]] double resident_mb(std::string_view field) const {
+        std::ifstream status("/proc/" + std::to_string(process_) + "/status");
+        for (std::string name; status >> name;) {
+            double kb = 0;
+            if (name.starts_with(field) && status >> kb) return kb / 1024;
+        }
+        return 0;
+    }
+
+private:
+    pid_t process_ = 0;
+    FILE* to_ = nullptr;
+    FILE* from_ = nullptr;
+};
+
+/// Every case from the loading screen to its end, drawing every step, round after round in one process.
+void memory_of_rounds(benchmark::State& state) {
+    std::string round;
+    for (const fs::path& script : walkthroughs()) {
+        round += "open Loading_Screen\n";
+        for (const std::string& line : read_script(script)) round += line + '\n';
+    }
+    for (auto _ : state) {
+        ReplayProcess game(budget().draws_walkthroughs ? std::vector<std::string>{"--draw", "-"}
+                                                       : std::vector<std::string>{"-"});
+        std::vector<double> resident;
+        for (int number = 1; number <= budget().rounds; ++number) {
+            if (!game.play(round)) return state.SkipWithError("the game stopped in the middle of a round");
+            resident.push_back(game.resident_mb("VmRSS"));
+        }
+        const double peak = game.resident_mb("VmHWM");
+        const double growth = resident.back() - resident.front();
+        state.counters["peak MB"] = peak;
+        state.counters["growth MB"] = growth;
+        record({budget().draws_walkthroughs ? "memory: the whole game drawn, highest resident"
+                                            : "memory: the whole game, highest resident",
+                peak, "MB", peak, kMostResidentMb});
+        record({"memory: growth from round 1 to round " + std::to_string(resident.size()), growth, "MB", growth,
+                kMostGrowthMb});
+    }
+}
+
+void post_window_event(SDL_WindowEventID what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = static_cast<Uint8>(what);
+    SDL_PushEvent(&event);
+}
+
+/// The real game in a window, which is hidden after a while as when the player turns to something else.
+void background_appetite(benchmark::State& state) {
+    // Without a display, a window that nobody sees does as well.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const fs::path save = fs::temp_directory_path() / ("quillmora-bench-" + std::to_string(getpid()));
+    const double seconds = budget().background_seconds;
+    for (auto _ : state) {
+        double foreground = 0;
+        double background = 0;
+        std::string video_driver = "no window";
+        std::thread player([&] {
+            const auto share_over = [&] {
+                const double cpu = process_cpu_seconds();
+                std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+                return (process_cpu_seconds() - cpu) / seconds;
+            };
+            std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+            foreground = share_over();
+            if (const char* driver = SDL_GetCurrentVideoDriver()) video_driver = driver;
+            post_window_event(SDL_WINDOWEVENT_HIDDEN);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            background = share_over();
+            post_window_event(SDL_WINDOWEVENT_SHOWN);
+            SDL_Event quit{.type = SDL_QUIT};
+            SDL_PushEvent(&quit);
+        });
+        QuitQuestion question;
+        DesktopActivity activity(1, question);
+        const int status =
+            run_in_window(*create_application(), activity,
+                          {.assets = AssetFolder::default_path(), .save = save, .quit_question = &question});
+        player.join();
+        std::error_code ignored;
+        fs::remove(save, ignored);
+        if (status != 0) return state.SkipWithError("the game did not run in a window");
+        state.counters["foreground %"] = foreground * 100;
+        state.counters["background %"] = background * 100;
+        // Without a display SDL polls for events every millisecond, so only a real display shows the game's own cost.
+        record({"background, " + video_driver + ": share of one core (foreground " +
+                    std::to_string(std::lround(foreground * 100)) + " %)",
+                background * 100, "%", background * 100, kMostBackgroundShare * 100});
+    }
+}
+
+}  // namespace
+
+std::vector<fs::path> walkthroughs() {
+    std::vector<fs::path> scripts;
+    for (const auto& entry : fs::directory_iterator(QUILLMORA_WALKTHROUGHS)) {
+        if (entry.path().extension() == ".replay") scripts.push_back(entry.path());
+    }
+    std::ranges::sort(scripts);
+    return scripts;
+}
+
+void register_whole_game() {
+    for (const fs::path& script : walkthroughs()) {
+        benchmark::RegisterBenchmark(("walkthrough without drawing/" + script.stem().string()).c_str(),
+                                     walkthrough_speed, script)
+            ->Iterations(budget().walkthrough_repeats)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("memory of rounds of the whole game", memory_of_rounds)
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("in the background", background_appetite)->Iterations(1)->Unit(benchmark::kSecond);
+}
+
+}  // namespace quill::bench
