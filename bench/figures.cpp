@@ -42,7 +42,11 @@ bool print_figures(bool with_verdicts) {
         std::array<char, 32> limit{};
         std::snprintf(value.data(), value.size(), "%.2f %s", figure.value, figure.unit.c_str());
         std::snprintf(limit.data(), limit.size(), "%s %g", figure.at_least ? ">=" : "<=", figure.limit);
-        const char* verdict = !with_verdicts ? "" : figure.holds() ? " ok      |" : " FAILS   |";
+        if (figure.is_floor()) limit = {'-'};
+        const char* verdict = !with_verdicts      ? ""
+                              : figure.is_floor() ? "         |"
+                              : figure.holds()    ? " ok      |"
+                                                  : " FAILS   |";
         std::printf("| %-56s | %14s | %8.2f | %9s |%s\n", figure.measure.c_str(), value.data(), figure.ratio,
                     limit.data(), verdict);
         all_hold = all_hold && figure.holds();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -27,10 +28,11 @@ struct Figure {
     double value;
     std::string unit;
     double ratio;  ///< to the floor, or the value itself where there is no floor
-    double limit;
+    double limit;  ///< none for a floor
     bool at_least = false;
 
-    [[nodiscard]] bool holds() const { return at_least ? ratio >= limit : ratio <= limit; }
+    [[nodiscard]] bool is_floor() const { return std::isnan(limit); }
+    [[nodiscard]] bool holds() const { return is_floor() || (at_least ? ratio >= limit : ratio <= limit); }
 };
 
 void record(Figure figure);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <chrono>
+#include <limits>
 #include <optional>
 
 #include "figures.h"
@@ -74,8 +75,9 @@ const Floors& floors() {
         blender.blend();
         const double blend_ms = median_ms(budget().floor_repeats, [&] { blender.blend(); });
         const double decode_ms = median_ms(budget().floor_repeats / 4 + 1, decode);
-        record({"floor: blend three full-screen pictures", blend_ms, "ms", 1, 1});
-        record({"floor: decode one full-screen PNG", decode_ms, "ms", 1, 1});
+        constexpr double kNoLimit = std::numeric_limits<double>::quiet_NaN();
+        record({"floor: blend three full-screen pictures", blend_ms, "ms", 1, kNoLimit});
+        record({"floor: decode one full-screen PNG", decode_ms, "ms", 1, kNoLimit});
         return Floors{blend_ms, decode_ms};
     }();
     return measured;

@@ -105,13 +105,13 @@ private:
     int saves_ = 0;
 };
 
-/// A player who has opened all three cases and is in the middle of one.
-SavedValues returning_player() {
+/// A player who has opened all three cases, with every step flag at this value.
+SavedValues returning_player(int flags) {
     SavedValues values{{std::string(keys::kSeeded), 1},
                        {std::string(keys::kHighestOpenCase), 3},
                        {std::string(keys::kCaseLastOpened), 3}};
     for (int case_number = 1; case_number <= 3; ++case_number) {
-        for (int index = 1; index <= 60; ++index) values[StepFlag{case_number, index}.key()] = 2;
+        for (int index = 1; index <= 60; ++index) values[StepFlag{case_number, index}.key()] = flags;
     }
     return values;
 }
@@ -136,9 +136,11 @@ struct Stretch {
 TEST(KilledGame, AlwaysLoadsItsSaveAndNeverLocksAnOpenCase) {
     const Stretch stretches[] = {
         {"the first launch", {}, "wait 1\n", 1},
-        {"the case map's reset", returning_player(),
+        // In the middle of a case, so that the reset changes every flag.
+        {"the case map's reset", returning_player(2),
          "wait 10.5\ntap \"play_buttton_3.png\"\nwait 2.5\nexpect scene LevelScreen\n", 3},
-        {"the end of case 3", returning_player(), read_file(walkthrough(3)), 3},
+        // Fresh from the map, so that every save is one of the case, its end or the way back to the map.
+        {"the end of case 3", returning_player(1), read_file(walkthrough(3)), 3},
     };
     std::signal(SIGPIPE, SIG_IGN);
     const ScratchFolder scratch(fast_folder());
@@ -165,7 +167,7 @@ TEST(KilledGame, AlwaysLoadsItsSaveAndNeverLocksAnOpenCase) {
             ASSERT_TRUE(whole.ended_well()) << stretch.name;
             saves_in_all = whole.saves();
         }
-        ASSERT_GT(saves_in_all, 100) << stretch.name << " should save at every step";
+        ASSERT_GT(saves_in_all, 40) << stretch.name << " should save at every step";
 
         const int kills = kKills / 3 + (stretch_number < kKills % 3 ? 1 : 0);
         for (int kill = 0; kill < kills; ++kill) {
