@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--smoke") == 0) {
             smoke = true;
         } else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
-            budget().rounds = std::max(2, std::atoi(argv[++i]));
+            budget().rounds = std::max(3, std::atoi(argv[++i]));
         } else {
             rest.push_back(argv[i]);
         }
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
                     .floor_repeats = 4,
                     .walkthrough_repeats = 1,
                     .draws_walkthroughs = false,
-                    .rounds = 2,
+                    .rounds = 3,
                     .background_seconds = 0.1};
     }
     int count = static_cast<int>(rest.size());

@@ -53,10 +53,10 @@ double frame(Replay& game, bool filed = true) {
 }
 
 /// Plays a walkthrough, drawing every frame of its waits, where the screens are as a player finds them.
-void walkthrough_frames(benchmark::State& state, const std::filesystem::path& script) {
+void walkthrough_frames(benchmark::State& state, const Walkthrough& walkthrough) {
     for (auto _ : state) {
         Replay game;
-        for (const std::string& line : read_script(script)) {
+        for (const std::string& line : walkthrough.lines) {
             ScriptLine words(line);
             if (words.at_end() || words.word() != "wait") {
                 game.run(line);
@@ -174,9 +174,9 @@ void record_frames(benchmark::State& state) {
 void register_screens() {
     const Budget& chosen = budget();
     if (chosen.draws_walkthroughs) {
-        for (const auto& script : walkthroughs()) {
-            benchmark::RegisterBenchmark(("frames of the walkthrough/" + script.stem().string()).c_str(),
-                                         walkthrough_frames, script)
+        for (const Walkthrough& walkthrough : walkthroughs()) {
+            benchmark::RegisterBenchmark(("frames of the walkthrough/" + walkthrough.name).c_str(), walkthrough_frames,
+                                         walkthrough)
                 ->Iterations(1)
                 ->Unit(benchmark::kSecond);
         }

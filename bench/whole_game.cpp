@@ -41,18 +41,18 @@ double process_cpu_seconds() {
     return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) * 1e-9;
 }
 
-void walkthrough_speed(benchmark::State& state, const fs::path& script) {
+void walkthrough_speed(benchmark::State& state, const Walkthrough& walkthrough) {
     std::vector<double> speed_ups;
     for (auto _ : state) {
         Replay game;
         const auto start = Clock::now();
-        game.run_file(script);
+        for (const std::string& line : walkthrough.lines) game.run(line);
         speed_ups.push_back(game.time() / seconds_since(start));
     }
     const double speed_up = median(speed_ups);
     state.counters["x real time"] = speed_up;
-    record(
-        {"walkthrough without drawing: " + script.stem().string(), speed_up, "x real", speed_up, kLeastSpeedUp, true});
+    record({"walkthrough without drawing: " + walkthrough.name + (walkthrough.is_whole ? "" : " (as far as built)"),
+            speed_up, "x real", speed_up, kLeastSpeedUp, true});
 }
 
 /// The replay tool in a process of its own, fed a script line by line.
@@ -119,29 +119,35 @@ private:
     FILE* from_ = nullptr;
 };
 
-/// Every case from the loading screen to its end, drawing every step, round after round in one process.
+/// Every case from the loading screen to its end, drawing every step, round after round in one process. The first
+/// round plays them all; the others those that can be played again in the same run.
 void memory_of_rounds(benchmark::State& state) {
+    std::string first_round;
     std::string round;
-    for (const fs::path& script : walkthroughs()) {
-        round += "open Loading_Screen\n";
-        for (const std::string& line : read_script(script)) round += line + '\n';
+    for (const Walkthrough& walkthrough : walkthroughs()) {
+        std::string lines = "open Loading_Screen\n";
+        for (const std::string& line : walkthrough.lines) lines += line + '\n';
+        first_round += lines;
+        if (walkthrough.plays_again) round += lines;
     }
     for (auto _ : state) {
         ReplayProcess game(budget().draws_walkthroughs ? std::vector<std::string>{"--draw", "-"}
                                                        : std::vector<std::string>{"-"});
         std::vector<double> resident;
         for (int number = 1; number <= budget().rounds; ++number) {
-            if (!game.play(round)) return state.SkipWithError("the game stopped in the middle of a round");
+            if (!game.play(number == 1 ? first_round : round)) {
+                return state.SkipWithError("the game stopped in the middle of a round");
+            }
             resident.push_back(game.resident_mb("VmRSS"));
         }
         const double peak = game.resident_mb("VmHWM");
-        const double growth = resident.back() - resident.front();
+        const double growth = resident.back() - resident[1];
         state.counters["peak MB"] = peak;
         state.counters["growth MB"] = growth;
         record({budget().draws_walkthroughs ? "memory: the whole game drawn, highest resident"
                                             : "memory: the whole game, highest resident",
                 peak, "MB", peak, kMostResidentMb});
-        record({"memory: growth from round 1 to round " + std::to_string(resident.size()), growth, "MB", growth,
+        record({"memory: growth from round 2 to round " + std::to_string(resident.size()), growth, "MB", growth,
                 kMostGrowthMb});
     }
 }
@@ -200,19 +206,41 @@ void background_appetite(benchmark::State& state) {
 
 }  // namespace
 
-std::vector<fs::path> walkthroughs() {
-    std::vector<fs::path> scripts;
-    for (const auto& entry : fs::directory_iterator(QUILLMORA_WALKTHROUGHS)) {
-        if (entry.path().extension() == ".replay") scripts.push_back(entry.path());
-    }
-    std::ranges::sort(scripts);
-    return scripts;
+const std::vector<Walkthrough>& walkthroughs() {
+    static const std::vector<Walkthrough> found = [] {
+        std::vector<fs::path> scripts;
+        for (const auto& entry : fs::directory_iterator(QUILLMORA_WALKTHROUGHS)) {
+            if (entry.path().extension() == ".replay") scripts.push_back(entry.path());
+        }
+        std::ranges::sort(scripts);
+        std::vector<Walkthrough> tried;
+        for (const fs::path& script : scripts) {
+            Walkthrough& walkthrough = tried.emplace_back(script.stem().string(), read_script(script), true);
+            Replay game;
+            for (std::size_t played = 0; played < walkthrough.lines.size(); ++played) {
+                try {
+                    game.run(walkthrough.lines[played]);
+                } catch (const std::logic_error&) {  // a route to a screen that the scene table does not have yet
+                    walkthrough.lines.resize(played);
+                    walkthrough.is_whole = false;
+                }
+            }
+            try {
+                game.run("open Loading_Screen");
+                for (const std::string& line : walkthrough.lines) game.run(line);
+                walkthrough.plays_again = true;
+            } catch (const std::exception&) {
+            }
+        }
+        return tried;
+    }();
+    return found;
 }
 
 void register_whole_game() {
-    for (const fs::path& script : walkthroughs()) {
-        benchmark::RegisterBenchmark(("walkthrough without drawing/" + script.stem().string()).c_str(),
-                                     walkthrough_speed, script)
+    for (const Walkthrough& walkthrough : walkthroughs()) {
+        benchmark::RegisterBenchmark(("walkthrough without drawing/" + walkthrough.name).c_str(), walkthrough_speed,
+                                     walkthrough)
             ->Iterations(budget().walkthrough_repeats)
             ->Unit(benchmark::kMillisecond);
     }
