@@ -67,20 +67,26 @@ double median_ms(int repeats, Work&& work) {
     return median(times);
 }
 
+Floors measure_floors(const std::string& when) {
+    Blender blender;
+    blender.blend();
+    const double blend_ms = median_ms(budget().floor_repeats, [&] { blender.blend(); });
+    const double decode_ms = median_ms(budget().floor_repeats / 4 + 1, decode);
+    constexpr double kNoLimit = std::numeric_limits<double>::quiet_NaN();
+    record({"floor" + when + ": blend three full-screen pictures", blend_ms, "ms", 1, kNoLimit});
+    record({"floor" + when + ": decode one full-screen PNG", decode_ms, "ms", 1, kNoLimit});
+    return Floors{blend_ms, decode_ms};
+}
+
 }  // namespace
 
 const Floors& floors() {
-    static const Floors measured = [] {
-        Blender blender;
-        blender.blend();
-        const double blend_ms = median_ms(budget().floor_repeats, [&] { blender.blend(); });
-        const double decode_ms = median_ms(budget().floor_repeats / 4 + 1, decode);
-        constexpr double kNoLimit = std::numeric_limits<double>::quiet_NaN();
-        record({"floor: blend three full-screen pictures", blend_ms, "ms", 1, kNoLimit});
-        record({"floor: decode one full-screen PNG", decode_ms, "ms", 1, kNoLimit});
-        return Floors{blend_ms, decode_ms};
-    }();
+    static const Floors measured = measure_floors("");
     return measured;
+}
+
+void measure_floors_again() {
+    measure_floors(" again at the end");
 }
 
 void register_floors() {

@@ -10,6 +10,8 @@ struct Floors {
 
 /// Measured once, at first use.
 const Floors& floors();
+/// For the table only: on a machine that others share, the floors move with their load.
+void measure_floors_again();
 
 void register_floors();
 

@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     floors();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (!smoke) measure_floors_again();
 
     std::printf("\n%u cores\n", std::thread::hardware_concurrency());
     const bool all_hold = print_figures(!smoke);

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -141,13 +142,14 @@ void memory_of_rounds(benchmark::State& state) {
             resident.push_back(game.resident_mb("VmRSS"));
         }
         const double peak = game.resident_mb("VmHWM");
-        const double growth = resident.back() - resident[1];
+        // From its lowest after the first round: what the first round alone needed may be given back later.
+        const double growth = resident.back() - *std::min_element(resident.begin() + 1, resident.end());
         state.counters["peak MB"] = peak;
         state.counters["growth MB"] = growth;
         record({budget().draws_walkthroughs ? "memory: the whole game drawn, highest resident"
                                             : "memory: the whole game, highest resident",
                 peak, "MB", peak, kMostResidentMb});
-        record({"memory: growth from round 2 to round " + std::to_string(resident.size()), growth, "MB", growth,
+        record({"memory: growth over rounds 2 to " + std::to_string(resident.size()), growth, "MB", growth,
                 kMostGrowthMb});
     }
 }
@@ -162,7 +164,7 @@ void post_window_event(SDL_WindowEventID what) {
 /// The real game in a window, which is hidden after a while as when the player turns to something else.
 void background_appetite(benchmark::State& state) {
     // Without a display, a window that nobody sees does as well.
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const fs::path save = fs::temp_directory_path() / ("quillmora-bench-" + std::to_string(getpid()));
     const double seconds = budget().background_seconds;
