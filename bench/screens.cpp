@@ -88,7 +88,9 @@ void transition_frames(benchmark::State& state, const std::string& name, const T
     std::vector<double> times;
     for (auto _ : state) {
         director().replace_scene(*map, transition);
-        while (director().in_transition() || times.empty()) times.push_back(frame(game, false));
+        do {
+            times.push_back(frame(game, false));  // the first begins the change
+        } while (director().in_transition());
         state.PauseTiming();
         game.open("Mainscreen");
         game.draw().develop();

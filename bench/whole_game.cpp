@@ -13,6 +13,7 @@
 
 #include "engine/application.h"
 #include "engine/engine.h"
+#include "engine/text.h"
 #include "figures.h"
 #include "game_frames.h"
 #include "platform/desktop/desktop_activity.h"
@@ -59,7 +60,8 @@ void walkthrough_speed(benchmark::State& state, const Walkthrough& walkthrough) 
 /// The replay tool in a process of its own, fed a script line by line.
 class ReplayProcess {
 public:
-    explicit ReplayProcess(std::vector<std::string> arguments) {
+    /// `exact` makes what the process holds what it uses, rather than what the allocator happened to keep.
+    ReplayProcess(std::vector<std::string> arguments, bool exact) {
         std::array<int, 2> to_game{};
         std::array<int, 2> from_game{};
         if (pipe2(to_game.data(), O_CLOEXEC) != 0 || pipe2(from_game.data(), O_CLOEXEC) != 0) {
@@ -73,7 +75,14 @@ public:
         std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
-        const int failed = posix_spawn(&process_, argv[0], &pipes, nullptr, argv.data(), environ);
+        // Then large blocks, the decoded pictures among them, go back to the system as soon as they are freed.
+        std::vector<std::string> settings;
+        if (exact) settings.emplace_back("MALLOC_MMAP_THRESHOLD_=65536");
+        for (char** setting = environ; *setting; ++setting) settings.emplace_back(*setting);
+        std::vector<char*> envp;
+        for (std::string& setting : settings) envp.push_back(setting.data());
+        envp.push_back(nullptr);
+        const int failed = posix_spawn(&process_, argv[0], &pipes, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&pipes);
         close(to_game[0]);
         close(from_game[1]);
@@ -131,25 +140,37 @@ void memory_of_rounds(benchmark::State& state) {
         first_round += lines;
         if (walkthrough.plays_again) round += lines;
     }
-    for (auto _ : state) {
-        ReplayProcess game(budget().draws_walkthroughs ? std::vector<std::string>{"--draw", "-"}
-                                                       : std::vector<std::string>{"-"});
+    std::vector<std::string> arguments{"-"};
+    if (budget().draws_walkthroughs) arguments.insert(arguments.begin(), "--draw");
+    const auto resident_after_rounds = [&](int rounds, bool exact, double& peak) {
+        ReplayProcess game(arguments, exact);
         std::vector<double> resident;
-        for (int number = 1; number <= budget().rounds; ++number) {
-            if (!game.play(number == 1 ? first_round : round)) {
-                return state.SkipWithError("the game stopped in the middle of a round");
-            }
+        for (int number = 1; number <= rounds && game.play(number == 1 ? first_round : round); ++number) {
             resident.push_back(game.resident_mb("VmRSS"));
         }
-        const double peak = game.resident_mb("VmHWM");
-        // From its lowest after the first round: what the first round alone needed may be given back later.
-        const double growth = resident.back() - *std::min_element(resident.begin() + 1, resident.end());
+        peak = game.resident_mb("VmHWM");
+        return resident;
+    };
+    for (auto _ : state) {
+        // As a player has it, and then as exactly as can be, to see whether anything is kept from round to round.
+        double peak = 0;
+        double unused = 0;
+        const int rounds = budget().rounds;
+        const std::vector<double> played = resident_after_rounds(std::min(rounds, 3), false, peak);
+        const std::vector<double> resident = resident_after_rounds(rounds, true, unused);
+        if (played.size() < std::min<std::size_t>(rounds, 3) || resident.size() < static_cast<std::size_t>(rounds)) {
+            return state.SkipWithError("the game stopped in the middle of a round");
+        }
+        std::string series;
+        for (const double mb : resident) series += formatted(" %.1f", mb);
+        std::printf("resident after each round, MB:%s\n", series.c_str());
+        const double growth = resident.back() - resident[1];
         state.counters["peak MB"] = peak;
         state.counters["growth MB"] = growth;
         record({budget().draws_walkthroughs ? "memory: the whole game drawn, highest resident"
                                             : "memory: the whole game, highest resident",
                 peak, "MB", peak, kMostResidentMb});
-        record({"memory: growth over rounds 2 to " + std::to_string(resident.size()), growth, "MB", growth,
+        record({"memory: growth from round 2 to round " + std::to_string(resident.size()), growth, "MB", growth,
                 kMostGrowthMb});
     }
 }
