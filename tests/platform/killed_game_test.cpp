@@ -41,7 +41,9 @@ class Player {
 public:
     Player(const fs::path& save, const fs::path& script)
         : save_name_(save.filename()), watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-        inotify_add_watch(watch_, save.parent_path().c_str(), IN_MOVED_TO);
+        // The draft's leaving is watched too: the kernel folds an event into an identical one still unread, and so
+        // two renames in a row would count as one.
+        inotify_add_watch(watch_, save.parent_path().c_str(), IN_MOVED_FROM | IN_MOVED_TO);
         posix_spawn_file_actions_t quiet;
         posix_spawn_file_actions_init(&quiet);
         posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -92,7 +94,7 @@ private:
         for (ssize_t length; (length = read(watch_, events.data(), events.size())) > 0;) {
             for (ssize_t at = 0; at < length;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(events.data() + at);
-                saves_ += event->len > 0 && event->name == save_name_;
+                saves_ += (event->mask & IN_MOVED_TO) != 0 && event->len > 0 && event->name == save_name_;
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             }
         }
