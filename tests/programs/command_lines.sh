@@ -50,6 +50,10 @@ done
 to_the_map='wait 10.5\ntap "play_buttton_3.png"\nwait 2.5\nexpect scene LevelScreen\nexpect key case_level 3'
 on_own_disk() {
     local setup=$1 pattern=$2 said
+    if ! unshare --mount true 2>/dev/null; then
+        echo "skipped: no mount space of our own for '$setup'"
+        return
+    fi
     mkdir -p "$scratch/disk"
     said=$(printf '%b' "$to_the_map" | unshare --mount --propagation private bash -c '
         mount -t tmpfs -o size=64k quillmora "$1" && cp "$2" "$1/progress.txt" && eval "$3" || exit 9
