@@ -160,8 +160,8 @@ void finish_case(Player& player, int case_number, Temper temper, const Goal& goa
 }
 
 bool can_be_played(int case_number) {
-    constexpr double kLongestLook = 60;
-    constexpr double kLook = 0.5;
+    constexpr int kLooks = 120;
+    constexpr double kLook = 0.5;  // so a minute in all
     Replay game;
     Player player(game, 1);
     try {
@@ -169,7 +169,7 @@ bool can_be_played(int case_number) {
     } catch (const std::exception&) {
         return false;
     }
-    for (double looked = 0; looked < kLongestLook; looked += kLook) {
+    for (int look = 0; look < kLooks; ++look) {
         const std::size_t moves = player.notes().size();
         if (player.can_act()) kGuides[case_number - 1](player);
         if (player.notes().size() > moves) return true;
