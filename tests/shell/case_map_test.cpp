@@ -2,8 +2,8 @@
 
 #include "common/progress.h"
 #include "common/sprites.h"
-#include "scratch_folder.h"
 #include "shell/run_state.h"
+#include "support/scratch_folder.h"
 #include "support/test_game.h"
 
 namespace quill {
@@ -61,7 +61,7 @@ TEST(CaseMap, StartsEveryCaseAfreshButKeepsWhatWasEarned) {
 
 TEST(CaseMap, TouchesTheDiskOnlyIfAFlagHasChanged) {
     const ScratchFolder folder;
-    const auto save = folder.path / "save";
+    const auto save = folder / "save";
     TestGame game({.save = save});
     game.launch();
     ASSERT_TRUE(remove(save));  // any write would bring it back

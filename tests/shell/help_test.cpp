@@ -2,7 +2,7 @@
 #include <fstream>
 
 #include "common/sprites.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "support/test_game.h"
 
 namespace quill {
@@ -186,15 +186,15 @@ TEST(Book, DecodesAPageOnlyWhenItComesIntoView) {
     // Every page but the first is cut down to its header, so that decoding one fails the game.
     const ScratchFolder assets;
     for (const auto& asset : std::filesystem::directory_iterator(AssetFolder::default_path())) {
-        create_symlink(asset, assets.path / asset.path().filename());
+        create_symlink(asset, assets.path() / asset.path().filename());
     }
     for (const std::string& page : numbered("case_1_%d.jpg", 2, 90)) {
         constexpr char kHeaderOnly[] = "\xFF\xD8\xFF\xC0\x00\x11\x08\x03\x00\x04\x00\x03";
-        remove(assets.path / page);
-        std::ofstream(assets.path / page, std::ios::binary).write(kHeaderOnly, sizeof kHeaderOnly);
+        remove(assets / page);
+        std::ofstream(assets / page, std::ios::binary).write(kHeaderOnly, sizeof kHeaderOnly);
     }
 
-    TestGame game({.assets = assets.path, .draw = true});
+    TestGame game({.assets = assets.path(), .draw = true});
     game.open("level_1");
     game.wait(0.1);
     EXPECT_THROW(flip(game, kNext), ReplayFailure);
