@@ -215,13 +215,20 @@ Action hide() {
 }
 
 Action animate(const std::vector<std::string>& frames, float seconds_per_frame) {
+    std::vector<const Picture*> pictures;
+    pictures.reserve(frames.size());
+    for (const std::string& frame : frames) pictures.push_back(&assets().picture(frame));
+
     std::vector<Action> steps;
     steps.reserve(frames.size());
-    for (const std::string& frame : frames) {
-        steps.push_back(tween(seconds_per_frame, [picture = &assets().picture(frame)](Node& node) {
-            dynamic_cast<Sprite&>(node).set_picture(*picture);
-            return [](float) {};
-        }));
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        // Frames come too fast to be decoded one by one as they first show: the next is decoded while this one shows.
+        steps.push_back(
+            tween(seconds_per_frame, [picture = pictures[i], next = pictures[(i + 1) % pictures.size()]](Node& node) {
+                dynamic_cast<Sprite&>(node).set_picture(*picture);
+                assets().decode_ahead(*next);
+                return [](float) {};
+            }));
     }
     return sequence(std::move(steps));
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "platform/problem_log.h"
 #include "platform/sdl/sdl_audio.h"
 #include "replay/headless.h"
@@ -43,6 +45,27 @@ TEST_F(DamagedAssets, APictureIsReportedOnceAndAPlaceholderIsDrawn) {
                 darkroom.canvas().draw(picture, Rect::of(picture.size), {}, kWhite);
                 EXPECT_NE(static_cast<const Uint32*>(darkroom.develop().pixels)[32 * 64] & 0xFFFFFFU, 0U) << name;
             }
+        }
+        expect_each_reported_once();
+    }
+}
+
+TEST_F(DamagedAssets, APictureDecodedAheadIsTheSameAndADamagedOneIsStillReportedOnce) {
+    for (const std::string original : {"close.png", "lvl-BG.jpg"}) {
+        const std::string file = read_file(AssetFolder::default_path() / original);
+        write_file(scratch / ("ahead " + original), file);
+        write_file(scratch / ("plain " + original), file);
+        assets.decode_ahead(assets.picture("ahead " + original));
+        const Surface ahead = assets.decode(assets.picture("ahead " + original));
+        const Surface plain = assets.decode(assets.picture("plain " + original));
+        ASSERT_EQ(ahead->h * ahead->pitch, plain->h * plain->pitch) << original;
+        EXPECT_EQ(std::memcmp(ahead->pixels, plain->pixels, static_cast<std::size_t>(plain->h * plain->pitch)), 0)
+            << original;
+
+        for (const std::string& name : damage(original, 60)) {
+            assets.decode_ahead(assets.picture(name));
+            const Picture& picture = assets.picture(name);
+            for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(assets.decode(picture)->w, picture.size.width) << name;
         }
         expect_each_reported_once();
     }

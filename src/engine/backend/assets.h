@@ -30,6 +30,8 @@ public:
     virtual const Picture& picture(std::string_view name) = 0;
     virtual Size measure(const Font& font, const std::string& text) = 0;
     virtual PropertyList property_list(std::string_view name) = 0;
+    /// A hint that the picture is soon to be drawn, perhaps for the first time, so that it can be decoded meanwhile.
+    virtual void decode_ahead(const Picture& /*picture*/) {}
 };
 
 }  // namespace quill

@@ -12,6 +12,12 @@ namespace {
 
 constexpr Size kPlaceholderSize{64, 64};
 
+/// Safe on any thread. Null if the file is of no use.
+Surface load(const std::filesystem::path& path) {
+    const Surface loaded(IMG_Load(path.c_str()));
+    return loaded ? Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0)) : Surface();
+}
+
 Surface placeholder(Size size) {
     constexpr int kSquare = 16;
     constexpr Uint32 kMagenta = 0xFFFF00FF;
@@ -65,13 +71,59 @@ PropertyList SdlAssets::property_list(std::string_view name) {
     return properties;
 }
 
+void SdlAssets::decode_ahead(const Picture& picture) {
+    if (decoded_.contains(picture.name) || ahead_.contains(picture.name)) return;
+    ahead_.emplace(picture.name, decoder_.decode(folder_.path_of(picture.name)));
+}
+
 Surface SdlAssets::decode(const Picture& picture) {
-    const Surface loaded(IMG_Load(folder_.path_of(picture.name).c_str()));
-    if (loaded && Size{static_cast<float>(loaded->w), static_cast<float>(loaded->h)} == picture.size) {
-        if (Surface pixels{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0)}) return pixels;
+    decoded_.insert(picture.name);
+    Surface pixels;
+    if (const auto ahead = ahead_.find(picture.name); ahead != ahead_.end()) {
+        pixels = ahead->second.get();
+        ahead_.erase(ahead);
+    } else {
+        pixels = load(folder_.path_of(picture.name));
     }
+    if (pixels && Size{static_cast<float>(pixels->w), static_cast<float>(pixels->h)} == picture.size) return pixels;
     folder_.report(picture.name);
     return placeholder(picture.size);
+}
+
+SdlAssets::Decoder::Decoder() : thread_(&Decoder::work, this) {}
+
+SdlAssets::Decoder::~Decoder() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    news_.notify_one();
+    thread_.join();
+}
+
+std::future<Surface> SdlAssets::Decoder::decode(std::filesystem::path path) {
+    std::packaged_task<Surface()> task([path = std::move(path)] { return load(path); });
+    std::future<Surface> pixels = task.get_future();
+    {
+        const std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+    }
+    news_.notify_one();
+    return pixels;
+}
+
+void SdlAssets::Decoder::work() {
+    while (true) {
+        std::packaged_task<Surface()> task;
+        {
+            std::unique_lock lock(mutex_);
+            news_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
+            if (stopping_) return;
+            task = std::move(tasks_.front());
+            tasks_.pop_front();
+        }
+        task();
+    }
 }
 
 Surface SdlAssets::render(const Font& font, const std::string& text) {

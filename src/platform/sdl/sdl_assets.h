@@ -3,6 +3,12 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <set>
+#include <thread>
+
 #include "engine/backend/assets.h"
 #include "platform/sdl/asset_folder.h"
 #include "platform/sdl/handle.h"
@@ -19,6 +25,8 @@ public:
     const Picture& picture(std::string_view name) override;
     Size measure(const Font& font, const std::string& text) override;
     PropertyList property_list(std::string_view name) override;
+    /// On a thread of its own, unless the picture was decoded before.
+    void decode_ahead(const Picture& picture) override;
 
     // Both give ARGB8888 pixels, and a placeholder of the same size if the asset is of no use.
     Surface decode(const Picture& picture);
@@ -31,6 +39,30 @@ private:
     AssetFolder& folder_;
     std::map<std::string, Picture, std::less<>> pictures_;
     std::map<std::pair<std::string, int>, Handle<TTF_Font, TTF_CloseFont>> fonts_;
+
+    /// One thread, so that what it decodes comes from one pool of memory, and the pictures one at a time.
+    class Decoder {
+    public:
+        Decoder();
+        ~Decoder();
+        Decoder(const Decoder&) = delete;
+        Decoder& operator=(const Decoder&) = delete;
+
+        std::future<Surface> decode(std::filesystem::path path);
+
+    private:
+        void work();
+
+        std::mutex mutex_;
+        std::condition_variable news_;
+        std::deque<std::packaged_task<Surface()>> tasks_;
+        bool stopping_ = false;
+        std::thread thread_;
+    };
+
+    std::set<std::string, std::less<>> decoded_;
+    std::map<std::string, std::future<Surface>, std::less<>> ahead_;
+    Decoder decoder_;
 };
 
 }  // namespace quill
