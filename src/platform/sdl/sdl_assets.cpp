@@ -90,7 +90,9 @@ Surface SdlAssets::decode(const Picture& picture) {
     return placeholder(picture.size);
 }
 
-SdlAssets::Decoder::Decoder() : thread_(&Decoder::work, this) {}
+SdlAssets::Decoder::Decoder() : thread_(SDL_CreateThread(&Decoder::work, "decoder", this)) {
+    if (!thread_) throw std::runtime_error(std::string("cannot start a thread: ") + SDL_GetError());
+}
 
 SdlAssets::Decoder::~Decoder() {
     {
@@ -98,7 +100,7 @@ SdlAssets::Decoder::~Decoder() {
         stopping_ = true;
     }
     news_.notify_one();
-    thread_.join();
+    SDL_WaitThread(thread_, nullptr);
 }
 
 std::future<Surface> SdlAssets::Decoder::decode(std::filesystem::path path) {
@@ -112,15 +114,16 @@ std::future<Surface> SdlAssets::Decoder::decode(std::filesystem::path path) {
     return pixels;
 }
 
-void SdlAssets::Decoder::work() {
+int SdlAssets::Decoder::work(void* decoder) {
+    auto& self = *static_cast<Decoder*>(decoder);
     while (true) {
         std::packaged_task<Surface()> task;
         {
-            std::unique_lock lock(mutex_);
-            news_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
-            if (stopping_) return;
-            task = std::move(tasks_.front());
-            tasks_.pop_front();
+            std::unique_lock lock(self.mutex_);
+            self.news_.wait(lock, [&self] { return self.stopping_ || !self.tasks_.empty(); });
+            if (self.stopping_) return 0;
+            task = std::move(self.tasks_.front());
+            self.tasks_.pop_front();
         }
         task();
     }

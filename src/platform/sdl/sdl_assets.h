@@ -6,8 +6,8 @@
 #include <condition_variable>
 #include <deque>
 #include <future>
+#include <mutex>
 #include <set>
-#include <thread>
 
 #include "engine/backend/assets.h"
 #include "platform/sdl/asset_folder.h"
@@ -40,7 +40,8 @@ private:
     std::map<std::string, Picture, std::less<>> pictures_;
     std::map<std::pair<std::string, int>, Handle<TTF_Font, TTF_CloseFont>> fonts_;
 
-    /// One thread, so that what it decodes comes from one pool of memory, and the pictures one at a time.
+    /// One thread, so that what it decodes comes from one pool of memory, and the pictures one at a time. An SDL
+    /// thread, since SDL keeps its error messages per thread and frees them only for threads of its own.
     class Decoder {
     public:
         Decoder();
@@ -51,13 +52,13 @@ private:
         std::future<Surface> decode(std::filesystem::path path);
 
     private:
-        void work();
+        static int work(void* decoder);
 
         std::mutex mutex_;
         std::condition_variable news_;
         std::deque<std::packaged_task<Surface()>> tasks_;
         bool stopping_ = false;
-        std::thread thread_;
+        SDL_Thread* thread_ = nullptr;
     };
 
     std::set<std::string, std::less<>> decoded_;
