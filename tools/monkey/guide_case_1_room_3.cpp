@@ -3,11 +3,10 @@
 #include "common/codes.h"
 #include "common/sprites.h"
 #include "monkey/guides.h"
+#include "monkey/look.h"
 
 namespace quill {
 namespace {
-
-constexpr float kPanelTop = 84;
 
 /// What there is to take in a close-up, or to tap for the next step, and the close-up it is in.
 constexpr std::pair<std::string_view, std::string_view> kToTake[] = {
@@ -52,39 +51,22 @@ struct Wheels {
 constexpr Wheels kBagWheels{"%d.png", 446, codes::kBag};
 constexpr Wheels kBlackNumbers{"case_1_black_number_%d.png", 421, codes::kLastBag};
 
-class Look {
-public:
-    explicit Look(Player& player) : sprites_(player.sprites()) {}
-
-    [[nodiscard]] const SpriteView* find(std::string_view picture, bool in_panel = false) const {
-        for (auto it = sprites_.rbegin(); it != sprites_.rend(); ++it) {
-            if (it->picture == picture && (it->centre.y < kPanelTop) == in_panel) return &*it;
+/// The wheels in view, from the left, and the digit each shows.
+std::vector<std::pair<Vec2, int>> wheels_of(const Look& look, const Wheels& lock) {
+    std::vector<std::pair<Vec2, int>> found;
+    for (const SpriteView& view : look.sprites()) {
+        if (std::abs(view.centre.y - lock.y) > 1) continue;
+        for (int digit = 0; digit <= 9; ++digit) {
+            if (view.picture == numbered(lock.pattern, digit)) found.emplace_back(view.centre, digit);
         }
-        return nullptr;
     }
-    [[nodiscard]] bool sees(std::string_view picture) const { return find(picture) || find(picture, true); }
-    [[nodiscard]] const std::vector<SpriteView>& sprites() const { return sprites_; }
-
-    /// The wheels in view, from the left, and the digit each shows.
-    [[nodiscard]] std::vector<std::pair<Vec2, int>> wheels(const Wheels& lock) const {
-        std::vector<std::pair<Vec2, int>> found;
-        for (const SpriteView& view : sprites_) {
-            if (std::abs(view.centre.y - lock.y) > 1) continue;
-            for (int digit = 0; digit <= 9; ++digit) {
-                if (view.picture == numbered(lock.pattern, digit)) found.emplace_back(view.centre, digit);
-            }
-        }
-        std::ranges::sort(found, {}, [](const auto& wheel) { return wheel.first.x; });
-        return found;
-    }
-
-private:
-    std::vector<SpriteView> sprites_;
-};
+    std::ranges::sort(found, {}, [](const auto& wheel) { return wheel.first.x; });
+    return found;
+}
 
 /// Turns the first wheel that shows the wrong digit. False if there is none to turn.
 bool turn_wheels(Player& player, const Look& look, const Wheels& lock) {
-    const auto wheels = look.wheels(lock);
+    const auto wheels = wheels_of(look, lock);
     if (wheels.size() != lock.code.size()) return false;
     for (std::size_t i = 0; i < wheels.size(); ++i) {
         if (wheels[i].second != lock.code[i] - '0') return player.tap(wheels[i].first);
@@ -94,21 +76,21 @@ bool turn_wheels(Player& player, const Look& look, const Wheels& lock) {
 
 /// A drag that gets the story on, if one is to be made now.
 bool drag_something(Player& player, const Look& look) {
-    if (look.sees("case_1_key_pop.png") && look.find("main-pnl_23.png", true)) {
+    if (look.shows("case_1_key_pop.png") && look.find("main-pnl_23.png", true)) {
         return player.drag("main-pnl_23.png", "case_1_3_key_pop.png");
     }
-    if (look.sees("case_1_clock_popup.png") && look.find("main-pnl_24.png", true)) {
+    if (look.shows("case_1_clock_popup.png") && look.find("main-pnl_24.png", true)) {
         return player.drag("main-pnl_24.png", Vec2{544, 408});
     }
-    if (look.sees("case_1_img_puzzle_popup.png")) {
+    if (look.shows("case_1_img_puzzle_popup.png")) {
         for (const auto& [icon, cell] : kPhotoCells) {
             const SpriteView* piece = look.find(numbered("main-pnl_%d.png", icon), true);
             if (piece && piece->opacity == kArmed) return player.drag(piece->centre, cell);
         }
     }
-    if (look.sees("case_1_last_bag_frame.png")) {
+    if (look.shows("case_1_last_bag_frame.png")) {
         const SpriteView* blade = look.find("case_1_3_bag_anim_2.png", true);
-        if (blade && look.sees("case_1_last_bag_bg.png")) return player.drag(blade->centre, "case_1_last_bag_bg.png");
+        if (blade && look.shows("case_1_last_bag_bg.png")) return player.drag(blade->centre, "case_1_last_bag_bg.png");
         const SpriteView* screwdriver = look.find("case_1_screwdriver.png", true);
         const SpriteView* bolt = look.find("case_1_last_bag_ballts.png");
         if (screwdriver && screwdriver->opacity == kArmed && bolt) {
@@ -134,18 +116,18 @@ void feed_scanner(Player& player, const Look& look) {
 
 void guide_case_1_room_3(Player& player) {
     const Look look(player);
-    if (look.sees("case_1_scan-BG.png")) return feed_scanner(player, look);
-    if (look.sees("case_1_computer_item_2.png")) {
+    if (look.shows("case_1_scan-BG.png")) return feed_scanner(player, look);
+    if (look.shows("case_1_computer_item_2.png")) {
         return player.enter_code(kPasswordBox, codes::kComputerPasswords[2]);
     }
     if (turn_wheels(player, look, kBagWheels)) return;
-    if (!look.sees("case_1_last_bag_frame.png") && turn_wheels(player, look, kBlackNumbers)) return;
+    if (!look.shows("case_1_last_bag_frame.png") && turn_wheels(player, look, kBlackNumbers)) return;
     if (drag_something(player, look)) return;
 
     if (const SpriteView* close = look.find("close.png")) {
         for (const auto& [item, close_up] : kToTake) {
             const SpriteView* found = look.find(item);
-            if (found && found->opacity == kArmed && look.sees(close_up)) return void(player.tap(found->centre));
+            if (found && found->opacity == kArmed && look.shows(close_up)) return void(player.tap(found->centre));
         }
         const SpriteView* last_bag = look.find("case_1_last_bag.png");
         if (last_bag && last_bag->opacity == kArmed && !player.has_done(1, 58)) {

@@ -2,12 +2,12 @@
 
 #include "common/sprites.h"
 #include "monkey/guides.h"
+#include "monkey/look.h"
 
 namespace quill {
 namespace {
 
 constexpr int kCase = 2;
-constexpr float kPanelTop = 84;
 
 /// What a close-up offers to take, once it can be taken.
 constexpr std::string_view kTakeables[] = {
@@ -57,25 +57,6 @@ constexpr Slot kEvidence[] = {
     {"case_2_pnl_item_2.png", {322, 537}},  {"case_2_pnl_item_16.png", {542, 528}},
 };
 constexpr int kFirstMatch = 38;
-
-class Look {
-public:
-    explicit Look(Player& player) : sprites_(player.sprites()) {}
-
-    /// The topmost in view.
-    [[nodiscard]] std::optional<SpriteView> find(std::string_view picture, bool in_panel = false) const {
-        const auto top = std::find_if(sprites_.rbegin(), sprites_.rend(), [&](const SpriteView& view) {
-            return view.picture == picture && (view.centre.y < kPanelTop) == in_panel;
-        });
-        return top == sprites_.rend() ? std::nullopt : std::optional(*top);
-    }
-    [[nodiscard]] bool sees(std::string_view picture) const { return find(picture).has_value(); }
-    [[nodiscard]] bool holds(std::string_view icon) const { return find(icon, true).has_value(); }
-    [[nodiscard]] bool in_room(std::string_view background) const { return sprites_.front().picture == background; }
-
-private:
-    std::vector<SpriteView> sprites_;
-};
 
 bool on_laptop(Player& player, const Look& look) {
     const auto done = [&](int step) { return player.has_done(kCase, step); };
