@@ -76,7 +76,7 @@ void Director::begin_pending_change() {
     running_name_ = change.name;
     transition_ = change.transition;
     transition_steps_ = 0;
-    observer_.scene_started(running_name_);
+    observer_.scene_started(running_name_, leaving_ ? transition_ : Transition{});
 
     if (leaving_ && transition_.seconds > 0) {
         update_input_hold();

@@ -76,8 +76,9 @@ TEST(Case2Intro, TheCallAndTheDriveRunOnTheirOwnUntilTheArrowShows) {
     EXPECT_THAT(
         story_of(game),
         ElementsAre("0.000 store case_level_2 2", "0.000 input off", "0.000 sound level_viewtap.mp3",
-                    "0.000 scene case_2", "2.000 sound phone_ringing.mp3", "8.200 sound Hello, detective Poul_2.mp3",
-                    "10.500 sound yes  officer what can i help you?.mp3", "13.300 sound i have one case for you,,1.mp3",
+                    "0.000 scene case_2 \"split into rows\" 1.0", "2.000 sound phone_ringing.mp3",
+                    "8.200 sound Hello, detective Poul_2.mp3", "10.500 sound yes  officer what can i help you?.mp3",
+                    "13.300 sound i have one case for you,,1.mp3",
                     "15.200 sound A gang of serial killer are killed innocent people._1.mp3",
                     "27.000 sound ok let's go.mp3", "31.000 sound police.mp3", "39.000 input on"));
     std::vector<std::string> looping;
@@ -175,10 +176,10 @@ TEST(Case2Intro, TheNoteLeadsThroughRoom12IntoTheRoomsWithNothingToBeDoneMeanwhi
     clock.wait_until(10.1);
     const auto story = story_of(game);
     ASSERT_GE(story.size(), 7U);
-    EXPECT_THAT(
-        std::span(story).first(7),
-        ElementsAre("0.000 sound select.mp3", "0.000 input off", "0.000 store case_2[1] 1", "0.000 store case_2[2] 2",
-                    "6.000 sound homepage02.mp3", "10.000 input on", "10.000 scene case_2_investigation"));
+    EXPECT_THAT(std::span(story).first(7),
+                ElementsAre("0.000 sound select.mp3", "0.000 input off", "0.000 store case_2[1] 1",
+                            "0.000 store case_2[2] 2", "6.000 sound homepage02.mp3", "10.000 input on",
+                            "10.000 scene case_2_investigation \"slide in from the left\" 2.0"));
 }
 
 TEST(Case2Intro, ComingBackOpensAtTheCounterAndTheHelpScreenLeadsBackThere) {
@@ -195,8 +196,11 @@ TEST(Case2Intro, ComingBackOpensAtTheCounterAndTheHelpScreenLeadsBackThere) {
         game.wait(5);
         EXPECT_THAT(game.sounds(), IsEmpty());
         const auto story = story_of(game);
-        EXPECT_THAT(std::vector(std::ranges::find(story, "0.000 scene case_2"), story.end()),
-                    ElementsAre("0.000 scene case_2", "0.000 input off", "1.000 input on"));
+        EXPECT_THAT(
+            std::vector(std::ranges::find(story, "0.000 scene case_2 \"counter-clockwise radial progress wipe\" 1.0"),
+                        story.end()),
+            ElementsAre("0.000 scene case_2 \"counter-clockwise radial progress wipe\" 1.0", "0.000 input off",
+                        "1.000 input on"));
 
         game.tap(kHelpButton);
         EXPECT_THAT(game.sounds(), ElementsAre("play_btn.mp3"));
@@ -215,7 +219,7 @@ TEST(Case2Intro, TheBackKeyAtTheCounterGivesTheCaseUpSoThatItStartsWithTheCallAg
     game.back();
     const auto story = story_of(game);
     EXPECT_THAT(std::span(story).first(2), ElementsAre("0.000 silence", "0.000 input off"));
-    EXPECT_THAT(story, Contains("0.000 scene LevelScreen"));
+    EXPECT_THAT(story, Contains("0.000 scene LevelScreen \"fade\" 1.0"));
     game.wait(1.5);
     EXPECT_EQ(game.key("case_2[1]"), 1);
 

@@ -41,8 +41,8 @@ TEST(Case3Intro, KeepsInputOffPastItsTransitionUntilTheArrowAt28AndAHalf) {
     EXPECT_TRUE(game.takes_input());
     EXPECT_THAT(game.timeline({"scene", "sound", "silence", "input", "store"}),
                 ElementsAre("0.000 store case_level_2 3", "0.000 sound level_viewtap.mp3", "0.000 input off",
-                            "0.000 scene case_3", "2.000 sound phone_ringing.mp3", "4.300 silence",
-                            "4.800 sound hello, detective Sergent Zoan is on the line,.mp3",
+                            "0.000 scene case_3 \"tiles turning off\" 1.0", "2.000 sound phone_ringing.mp3",
+                            "4.300 silence", "4.800 sound hello, detective Sergent Zoan is on the line,.mp3",
                             "14.000 sound ok, i got it,i will be there in 10 minuts.mp3",
                             "19.500 sound ok  detective.mp3", "22.000 sound Police_Siti.mp3", "28.500 input on"));
 }
@@ -86,7 +86,7 @@ TEST(Case3Intro, TheArrowStopsTheSirenAndLeadsIntoTheInvestigation) {
     game.tap("case_3_arrow-4.png");
     EXPECT_THAT(game.timeline({"silence", "sound", "store", "scene"}),
                 ElementsAre("0.000 silence", "0.000 sound sfx_complete.mp3", "0.000 store case_3[1] 2",
-                            "0.000 scene case_3_investigation"));
+                            "0.000 scene case_3_investigation \"move in from the bottom\" 1.0"));
     game.wait(1);
     EXPECT_TRUE(game.takes_input());
     EXPECT_TRUE(game.shows("case_3_dead-body.png"));
@@ -98,7 +98,8 @@ TEST(Case3Intro, TheBackKeyLeavesForTheCaseMapOnceTheArrowIsUp) {
     game.wait(28.5);
     game.clear_events();
     game.back();
-    EXPECT_THAT(game.timeline({"silence", "scene"}), ElementsAre("0.000 silence", "0.000 scene LevelScreen"));
+    EXPECT_THAT(game.timeline({"silence", "scene"}),
+                ElementsAre("0.000 silence", "0.000 scene LevelScreen \"fade\" 1.0"));
 }
 
 }  // namespace

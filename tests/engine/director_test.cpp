@@ -61,14 +61,14 @@ TEST_F(Scenes, BothRunDuringATransitionButTheOldOneCanNeitherLeaveNorLetInputIn)
     input().set_enabled(false);
     director().replace_scene(kBlue, fade(1));
     pass(2);
-    EXPECT_THAT(timeline(), ElementsAre("0.000 input off", "0.000 scene Blue", "0.500 sound Tap.mp3", "0.750 silence",
-                                        "1.000 input on"));
+    EXPECT_THAT(timeline(), ElementsAre("0.000 input off", "0.000 scene Blue \"fade\" 1.0", "0.500 sound Tap.mp3",
+                                        "0.750 silence", "1.000 input on"));
 }
 
 TEST_F(Scenes, AnIntroCanKeepInputOffPastItsTransition) {
     director().replace_scene(kIntro, fade(1));
     pass(2);
-    EXPECT_THAT(timeline(), ElementsAre("0.000 scene Intro", "0.000 input off"));
+    EXPECT_THAT(timeline(), ElementsAre("0.000 scene Intro \"fade\" 1.0", "0.000 input off"));
 }
 
 TEST_F(Scenes, AFailedChangeLeavesTheRunningSceneWithInputOn) {

@@ -19,7 +19,8 @@ TEST(RandomPlayer, ItsNotesPlayTheSameGameAgain) {
             events = game.events();
         }
         // Only the restless one leaves for help, and its trips really get there.
-        EXPECT_EQ(std::ranges::count(events, "scene LevelScreen_Help") > 0, temper == Temper::Restless);
+        const auto is_help = [](const std::string& event) { return event.starts_with("scene LevelScreen_Help "); };
+        EXPECT_EQ(std::ranges::any_of(events, is_help), temper == Temper::Restless);
 
         TestGame again({.seed = seed});
         for (const std::string& line : notes) again.run(line);

@@ -124,7 +124,8 @@ TEST(CaseMap, TurnsToItsSecondPageAndBack) {
     game.tap("Next-Button.png");
     game.wait(1);
     EXPECT_THAT(game.events(),
-                ElementsAre("sound \"level_viewtap.mp3\" 0.80", "scene LevelScreen_2", "input off", "input on"));
+                ElementsAre("sound \"level_viewtap.mp3\" 0.80", "scene LevelScreen_2 \"slide in from the right\" 1.0",
+                            "input off", "input on"));
 
     drag_to_right_end(game);
     EXPECT_EQ(panned(game, "level_coming-soon.png"), 880);

@@ -65,7 +65,8 @@ TEST(HelpScreen, HomeAndTheBackKeyLeadBackIntoTheSceneInProgressOrElseToTheCaseM
             game.clear_events();
             by_home ? game.tap("Setting_Home.png") : game.back();
             const auto timeline = game.timeline({"scene", "sound"});
-            EXPECT_THAT(timeline, Contains(std::string("0.000 scene ") + scene));
+            EXPECT_THAT(timeline, Contains(std::string("0.000 scene ") + scene +
+                                           " \"counter-clockwise radial progress wipe\" 1.0"));
             if (by_home) {
                 EXPECT_EQ(timeline.front(), "0.000 sound Homepage_003 (3).mp3");
             }
@@ -107,7 +108,8 @@ TEST(HelpScreensTwin, OpensABookAMomentLaterAndIgnoresTheSceneInProgress) {
     game.clear_events();
     game.tap(button_of_book(1));
     game.wait(0.2);
-    EXPECT_THAT(game.timeline({"sound", "scene"}), ElementsAre("0.000 sound level_viewtap.mp3", "0.100 scene level_1"));
+    EXPECT_THAT(game.timeline({"sound", "scene"}),
+                ElementsAre("0.000 sound level_viewtap.mp3", "0.100 scene level_1 \"horizontal progress wipe\" 1.0"));
     game.wait(1);
 
     game.start_at("LevelScreen_Guide", 1, {50});

@@ -34,7 +34,8 @@ TEST(TitleScreen, FollowsTheLoadingScreenAndLeadsToTheCaseMap) {
     game.clear_events();
     game.tap(kPlay);
     EXPECT_THAT(game.timeline({"silence", "sound", "scene"}),
-                ElementsAre("0.000 silence", "0.000 sound play_btn.mp3", "0.000 scene LevelScreen"));
+                ElementsAre("0.000 silence", "0.000 sound play_btn.mp3",
+                            "0.000 scene LevelScreen \"horizontal progress wipe\" 1.0"));
     EXPECT_EQ(game.mixer().effects_volume, 1);
 }
 

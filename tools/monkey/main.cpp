@@ -19,7 +19,7 @@ struct Outcome {
 Outcome play(int case_number, std::uint32_t seed) {
     bool went_for_help = false;
     Replay game({.seed = seed}, [&](const Event& event) {
-        if (event.kind == "scene" && event.detail == "LevelScreen_Help") went_for_help = true;
+        if (event.is_scene("LevelScreen_Help")) went_for_help = true;
     });
     Player player(game, seed);
     try {

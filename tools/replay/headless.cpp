@@ -12,6 +12,59 @@ namespace quill {
 Headless::Headless(const std::filesystem::path& assets, float banner, Language language, EventSink sink)
     : folder_(assets, asset_problems_), banner_(banner), language_(language), sink_(std::move(sink)) {}
 
+namespace {
+
+/// As the scene tables of the game name them.
+std::string name_of(const Transition& transition) {
+    const auto from = [&](std::string_view motion) {
+        const Vec2 side = transition.side;
+        const char* edge = side.x < 0 ? "left" : side.x > 0 ? "right" : side.y < 0 ? "bottom" : "top";
+        return std::string(motion) + " from the " + edge;
+    };
+    switch (transition.kind) {
+        case Transition::Kind::Cut:
+            return "cut";
+        case Transition::Kind::Fade:
+            return "fade";
+        case Transition::Kind::TileFade:
+            return "tile fade toward the top right";
+        case Transition::Kind::MoveIn:
+            return from("move in");
+        case Transition::Kind::SlideIn:
+            return from("slide in");
+        case Transition::Kind::HorizontalWipe:
+            return "horizontal progress wipe";
+        case Transition::Kind::VerticalWipe:
+            return "vertical progress wipe";
+        case Transition::Kind::OutInWipe:
+            return "out-in progress wipe";
+        case Transition::Kind::RadialWipe:
+            return "counter-clockwise radial progress wipe";
+        case Transition::Kind::SplitColumns:
+            return "split into columns";
+        case Transition::Kind::SplitRows:
+            return "split into rows";
+        case Transition::Kind::TilesOff:
+            return "tiles turning off";
+    }
+    return "cut";
+}
+
+/// "1.0", "3.5", "0.25": as many decimals as the length needs, at least one.
+std::string seconds_of(float seconds) {
+    std::string text = formatted("%.2f", static_cast<double>(seconds));
+    if (text.ends_with('0')) text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+void Headless::scene_started(std::string_view name, const Transition& transition) {
+    std::string detail(name);
+    if (transition.seconds > 0) detail += " \"" + name_of(transition) + "\" " + seconds_of(transition.seconds);
+    tell("scene", std::move(detail));
+}
+
 void Headless::tell(std::string kind, std::string detail) {
     if (sink_ && !muted_) sink_({director().time(), std::move(kind), std::move(detail)});
 }

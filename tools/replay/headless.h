@@ -18,6 +18,11 @@ struct Event {
 
     /// "sound \"Tap.mp3\" 1.00"
     [[nodiscard]] std::string text() const { return detail.empty() ? kind : kind + ' ' + detail; }
+    /// Whether this is the start of that scene, whatever transition brings it in.
+    [[nodiscard]] bool is_scene(std::string_view name) const {
+        return kind == "scene" && detail.starts_with(name) &&
+               (detail.size() == name.size() || detail[name.size()] == ' ');
+    }
 };
 
 using EventSink = std::function<void(const Event&)>;
@@ -66,7 +71,7 @@ public:
     void debug(std::string_view line) override;
     void problem(std::string_view line) override;
 
-    void scene_started(std::string_view name) override { tell("scene", std::string(name)); }
+    void scene_started(std::string_view name, const Transition& transition) override;
     void key_written(std::string_view key, int value) override;
     void input_switched(bool delivered) override { tell("input", delivered ? "on" : "off"); }
 
