@@ -12,6 +12,10 @@ namespace quill {
 Headless::Headless(const std::filesystem::path& assets, float banner, Language language, EventSink sink)
     : folder_(assets, asset_problems_), banner_(banner), language_(language), sink_(std::move(sink)) {}
 
+std::string Event::line() const {
+    return formatted("%.3f %s", time, text().c_str());
+}
+
 namespace {
 
 /// As the scene tables of the game name them.

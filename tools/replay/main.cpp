@@ -12,7 +12,7 @@ namespace {
 constexpr int kFailed = 1;
 
 void print(const Event& event) {
-    std::printf("%.3f %s\n", event.time, event.text().c_str());
+    std::puts(event.line().c_str());
 }
 
 void run_standard_input(Replay& replay) {
@@ -30,6 +30,7 @@ int run(int argc, char** argv) {
     add_game_options(app, options.assets, options.save, options.banner, options.log);
     app.add_option("--seed", options.seed, "Seeds the game's random numbers")->type_name("N");
     app.add_flag("--draw", options.draw, "Draw every step");
+    app.add_flag("--pages", options.pages, "At each page line, print its sentence and what is in view");
     app.add_option("SCRIPT", scripts, "Scripts to run in turn; - is standard input")->required();
     if (const auto status = parse_command_line(app, argc, argv)) return *status;
 

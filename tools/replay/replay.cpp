@@ -42,12 +42,6 @@ void read_drag(Replay& replay, ScriptLine& line) {
     replay.drag(from, to);
 }
 
-/// A caption for the walkthrough books, which tools/books reads. It does nothing to the game.
-void read_page(Replay& /*replay*/, ScriptLine& line) {
-    line.word();
-    line.expect_end();
-}
-
 }  // namespace
 
 Replay::Replay(const ReplayOptions& options, EventSink sink)
@@ -62,7 +56,8 @@ Replay::Replay(const ReplayOptions& options, EventSink sink)
                .save_file = options.save.empty() ? nullptr : &save_file_.emplace(options.save, machine_),
                .seed = options.seed,
                .debug_log = options.log}),
-      draws_every_step_(options.draw) {}
+      draws_every_step_(options.draw),
+      tells_pages_(options.pages) {}
 
 void Replay::run(std::string_view line) {
     static const std::map<std::string, Reader> kCommands = {
@@ -83,7 +78,7 @@ void Replay::run(std::string_view line) {
         {"shot", with<&Replay::shot, &ScriptLine::word>},
         {"dump", bare<&Replay::dump>},
         {"expect", [](Replay& replay, ScriptLine& rest) { replay.expect(rest); }},
-        {"page", read_page},
+        {"page", with<&Replay::page, &ScriptLine::word>},
     };
 
     ScriptLine words(line);
@@ -255,6 +250,12 @@ Darkroom& Replay::draw() {
     Darkroom& darkroom = darkroom_ ? *darkroom_ : darkroom_.emplace(assets_, engine_.director.window_size());
     engine_.director.draw(darkroom.canvas());
     return darkroom;
+}
+
+void Replay::page(std::string_view sentence) {
+    if (!tells_pages_) return;
+    machine_.tell("page", formatted("\"%.*s\"", static_cast<int>(sentence.size()), sentence.data()));
+    dump();
 }
 
 void Replay::dump() {

@@ -14,6 +14,7 @@ struct ReplayOptions {
     float banner = 1;
     Language language = Language::English;
     bool draw = false;
+    bool pages = false;  ///< at each `page` line, tell its sentence and what is in view
     bool log = false;
 };
 
@@ -56,6 +57,8 @@ public:
     void background();
     void foreground();
     void shot(const std::filesystem::path& file);
+    /// A page of the case's book: nothing to the game.
+    void page(std::string_view sentence);
 
     /// What is in view, in drawing order.
     [[nodiscard]] std::vector<SpriteView> sprites();
@@ -85,6 +88,7 @@ private:
     Engine engine_;
     std::unique_ptr<Application> application_;
     bool draws_every_step_;
+    bool tells_pages_;
     Vec2 finger_;
 };
 
