@@ -287,6 +287,29 @@ TEST_F(Investigation, ACancelledOrMissedScrapGoesBackToItsSlot) {
     EXPECT_FALSE(game.has_done(kCase, 27));
 }
 
+// A drag that the system cancels drops nothing, and the item goes back to its slot; a drop on nothing leaves the pen
+// drive and the evidence where they fell.
+TEST_F(Investigation, ACancelledDragPutsThePenDriveOrTheEvidenceBackInItsSlot) {
+    constexpr Vec2 kAway{300, 400};
+    const struct {
+        std::vector<int> done;
+        const char* icon;
+    } drags[] = {{steps_up_to(34), "case_2_pnl_item_11.png"}, {steps_up_to(37), "case_2_pnl_item_14.png"}};
+    for (const auto& each : drags) {
+        SCOPED_TRACE(each.icon);
+        start(each.done);
+        game.wait(0.5);
+        const Vec2 slot = game.place_of(each.icon);
+        game.down(each.icon);
+        game.move(kAway);
+        ASSERT_EQ(game.place_of(each.icon), kAway);
+        game.cancel();
+        EXPECT_EQ(game.place_of(each.icon), slot);
+        game.drag(each.icon, kAway);
+        EXPECT_EQ(game.place_of(each.icon), kAway);
+    }
+}
+
 // Each icon is picked up by its centre, close together as the slots are.
 TEST_F(Investigation, EveryIconInThePanelIsPickedUpByItsCentre) {
     start(steps_up_to(37));
