@@ -167,6 +167,43 @@ TEST_F(Matching, TheTenthMatchEndsInTheArrest) {
     EXPECT_TRUE(game.takes_input());
 }
 
+// Opened over the note's board, the laptop hides it, and once the pen drive is in nothing closes it: it goes when the
+// arrest begins, which would otherwise show it over the suspect's photo.
+TEST_F(Investigation, TheBoardLeftUpUnderTheLaptopGoesWhenTheArrestBegins) {
+    start(steps_up_to(31));
+    game.wait(0.6);
+    game.drag("case_2_pnl_item_10.png", Vec2{554, 369});  // the last scrap
+    game.wait(1.5);
+    game.tap("case_2_paper_final-piece-.png");
+    game.wait(3);
+    game.tap({457, 350});  // the laptop, with the board still up
+    game.wait(0.5);
+    game.tap({721, 340});
+    game.wait(0.5);
+    game.tap({490, 473});
+    game.type("3047");
+    game.tap({565, 473});
+    game.drag("case_2_pnl_item_11.png", Vec2{833, 227});
+    game.wait(1.5);
+    for (const char* photo :
+         {"case_2_folder.png", "case_2_criminal_1_pic.png", "case_2_img_Close_btn.png", "case_2_criminal_2_pic.png"}) {
+        game.tap(photo);
+        game.wait(0.5);
+    }
+    ASSERT_TRUE(game.shows("case_2_paper-piece_BG.png"));
+    const std::pair<int, Vec2> matches[] = {{3, {437, 574}},  {14, {676, 519}}, {18, {352, 656}}, {13, {368, 623}},
+                                            {17, {434, 651}}, {12, {542, 528}}, {19, {628, 631}}, {15, {654, 583}},
+                                            {2, {322, 537}},  {16, {542, 528}}};
+    for (const auto& [icon, spot] : matches) game.drag("case_2_pnl_item_" + std::to_string(icon) + ".png", spot);
+
+    game.wait(2);
+    ASSERT_TRUE(game.shows("case_2_end_img_1.png"));
+    EXPECT_FALSE(game.shows("case_2_paper-piece_BG.png"));
+    game.wait(10);
+    ASSERT_TRUE(game.shows("Level-completed.png"));
+    EXPECT_FALSE(game.shows("case_2_paper-piece_BG.png"));
+}
+
 class Laptop : public Investigation {
 protected:
     void SetUp() override {
@@ -248,6 +285,29 @@ TEST_F(Investigation, ACancelledOrMissedScrapGoesBackToItsSlot) {
     game.drag("case_2_pnl_item_5.png", Vec2{474, 437});  // the second scrap's slot
     EXPECT_EQ(game.place_of("case_2_pnl_item_5.png"), slot);
     EXPECT_FALSE(game.has_done(kCase, 27));
+}
+
+// A drag that the system cancels drops nothing, and the item goes back to its slot; a drop on nothing leaves the pen
+// drive and the evidence where they fell.
+TEST_F(Investigation, ACancelledDragPutsThePenDriveOrTheEvidenceBackInItsSlot) {
+    constexpr Vec2 kAway{300, 400};
+    const struct {
+        std::vector<int> done;
+        const char* icon;
+    } drags[] = {{steps_up_to(34), "case_2_pnl_item_11.png"}, {steps_up_to(37), "case_2_pnl_item_14.png"}};
+    for (const auto& each : drags) {
+        SCOPED_TRACE(each.icon);
+        start(each.done);
+        game.wait(0.5);
+        const Vec2 slot = game.place_of(each.icon);
+        game.down(each.icon);
+        game.move(kAway);
+        ASSERT_EQ(game.place_of(each.icon), kAway);
+        game.cancel();
+        EXPECT_EQ(game.place_of(each.icon), slot);
+        game.drag(each.icon, kAway);
+        EXPECT_EQ(game.place_of(each.icon), kAway);
+    }
 }
 
 // Each icon is picked up by its centre, close together as the slots are.

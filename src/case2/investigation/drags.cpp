@@ -61,13 +61,14 @@ void case_2_investigation::touch_ended(Vec2) {
     held_ = Held::Nothing;
 }
 
-// A drag that the system takes away is a drop on nothing.
+// A drag that the system takes away drops nothing: whatever was in hand goes back to its slot, even the pen drive and
+// the evidence, which a missed drop leaves where they fell.
 void case_2_investigation::touch_cancelled() {
     put_back_what_is_held();
 }
 
 void case_2_investigation::put_back_what_is_held() {
-    if (held_ == Held::Key || held_ == Held::Scrap) panel_.put_back(held_icon_);
+    if (held_ != Held::Nothing) panel_.put_back(held_icon_);
     held_ = Held::Nothing;
 }
 

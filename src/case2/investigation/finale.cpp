@@ -11,11 +11,12 @@ constexpr int kArrestZ = 10;
 
 }  // namespace
 
-// Input has been off since the last match, and stays off until the popup is up.
+// Input has been off since the last match, and stays off until the popup is up. The note's board goes too: when the
+// laptop was opened over it, nothing has closed it since.
 void case_2_investigation::end(float) {
     scale_out(laptop_.frame(), laptop_.screen(), laptop_.second_suspect_large, laptop_.first_suspect,
               laptop_.second_suspect, study_.laptop, study_.laptop_button, match_banner_, panel_bar_,
-              panel_[Icon::PenDrive]);
+              panel_[Icon::PenDrive], torn_note_.board());
     play("touch-on-hair-layer.mp3");
     background_->set_picture("case_2_end_img_1.png");
     background_->run(sequence(wait(2), animate({"case_2_end_img_02.png"}, 0.5f)));
