@@ -1,5 +1,6 @@
 #include "common/progress.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/engine.h"
@@ -26,6 +27,11 @@ constexpr WayBack kWaysBack[] = {
     {markers::kCase2Investigation, Route::Case2Investigation},
     {markers::kCase3Investigation, Route::Case3Investigation},
 };
+
+int highest_open_case() {
+    // The first case is never locked, whatever a damaged save says.
+    return std::max(store().get(keys::kHighestOpenCase), 1);
+}
 
 }  // namespace
 
@@ -79,12 +85,12 @@ Route scene_in_progress() {
 }
 
 bool is_case_open(int case_number) {
-    return store().get(keys::kHighestOpenCase) >= case_number;
+    return highest_open_case() >= case_number;
 }
 
 void unlock_next_case() {
     const int finished = store().get(keys::kCaseLastOpened);
-    if (store().get(keys::kHighestOpenCase) != finished || finished == std::numeric_limits<int>::max()) return;
+    if (highest_open_case() != finished || finished == std::numeric_limits<int>::max()) return;
     write_flushed(keys::kHighestOpenCase, finished + 1);
     write_flushed(keys::kCaseLastOpened, finished + 1);
 }
