@@ -62,10 +62,14 @@ void StepFlag::clear() const {
 
 void seed_first_run() {
     if (store().get(keys::kSeeded) == 1) return;
-    write_flushed(keys::kHighestOpenCase, 1);
-    write_flushed(keys::kCaseLastOpened, 1);
+    // A save that lost only its mark keeps what it holds.
+    const auto seed = [](std::string_view key, int value) {
+        if (!store().holds(key)) write_flushed(key, value);
+    };
+    seed(keys::kHighestOpenCase, 1);
+    seed(keys::kCaseLastOpened, 1);
     for (int case_number = 1; case_number <= kCases; ++case_number) {
-        for (int index = 1; index <= kFlagsPerCase; ++index) StepFlag{case_number, index}.clear();
+        for (int index = 1; index <= kFlagsPerCase; ++index) seed(StepFlag{case_number, index}.key(), kClear);
     }
     // Last, so that a first launch which is cut short is made good by the next.
     write_flushed(keys::kSeeded, 1);
