@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 class Saving : public testing::Test {
 protected:
@@ -194,6 +195,41 @@ TEST(SaveFile, WhatAnEditorOrAStrayByteDoesToItCostsNoOpenCase) {
         }
         EXPECT_EQ(game.key("temp"), 1);
         EXPECT_EQ(open_cases(game), file.open_cases);
+    }
+}
+
+TEST(SaveFile, ASaveThatIsALinkStaysOneAndWhatItLeadsToIsReplaced) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged" : "whole");
+        const ScratchFolder folder;
+        const fs::path target = folder / "real/progress.txt";
+        const fs::path link = folder / "link/progress.txt";
+        fs::create_directories(target.parent_path());
+        fs::create_directories(link.parent_path());
+        ProblemLog unused;
+        DiskSaveFile(target, unused).save(kReturningPlayer);
+        if (damaged) write_file(target, replaced(read_file(target), "\"case_1[7]\" 2", "\"case_1[7]\" two"));
+        fs::create_symlink("../real/progress.txt", link);
+
+        testing::internal::CaptureStderr();
+        {
+            TestGame game({.save = link});
+            game.open("LevelScreen");  // which clears the flags
+        }
+        testing::internal::GetCapturedStderr();
+
+        ASSERT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(fs::read_symlink(link), "../real/progress.txt");
+        EXPECT_THAT(names_in(link.parent_path()), ElementsAre("progress.txt"));
+        if (damaged) {
+            EXPECT_THAT(names_in(target.parent_path()),
+                        UnorderedElementsAre("progress.txt", "progress.txt.unreadable"));
+        } else {
+            EXPECT_THAT(names_in(target.parent_path()), ElementsAre("progress.txt"));
+        }
+        const SavedValues saved = DiskSaveFile(target, unused).load();
+        EXPECT_EQ(saved.at("case_level"), 3);
+        EXPECT_EQ(saved.at("case_2[30]"), 1);
     }
 }
 

@@ -110,6 +110,19 @@ std::string listed(const std::vector<std::string>& dropped) {
     return list + (dropped.size() == 1 ? " is" : " are");
 }
 
+/// Where a save that is a symbolic link really lies, so that it is the link's target that is replaced.
+fs::path followed(const fs::path& path) {
+    constexpr int kMostLinks = 40;
+    fs::path target = path;
+    std::error_code error;
+    for (int links = 0; links < kMostLinks && fs::is_symlink(target, error); ++links) {
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) break;
+        target = target.parent_path() / next;
+    }
+    return target;
+}
+
 template <class Result>
 Result checked(Result result) {
     if (result < 0) throw std::system_error(errno, std::generic_category());
@@ -159,9 +172,10 @@ SavedValues DiskSaveFile::load() {
 
 bool DiskSaveFile::save(const SavedValues& values) {
     if (must_not_overwrite_) return false;
-    const fs::path draft = path_.string() + ".new";
+    const fs::path target = followed(path_);
+    const fs::path draft = target.string() + ".new";
     try {
-        replace_durably(path_, draft, text_of(values));
+        replace_durably(target, draft, text_of(values));
         failing_ = false;
     } catch (const std::system_error& failure) {
         if (!failing_) console_.problem("cannot save to " + path_.string() + ": " + failure.code().message());
@@ -173,11 +187,12 @@ bool DiskSaveFile::save(const SavedValues& values) {
 
 void DiskSaveFile::set_aside(const std::string& what_is_wrong, std::string_view what_follows) {
     std::error_code error;
-    fs::path aside = path_.string() + ".unreadable";
-    for (int n = 2; fs::exists(aside, error); ++n) aside = path_.string() + ".unreadable-" + std::to_string(n);
+    const fs::path target = followed(path_);
+    fs::path aside = target.string() + ".unreadable";
+    for (int n = 2; fs::exists(aside, error); ++n) aside = target.string() + ".unreadable-" + std::to_string(n);
 
     // A folder or a device was never ours to move.
-    must_not_overwrite_ = !fs::is_regular_file(path_, error) || std::rename(path_.c_str(), aside.c_str()) != 0;
+    must_not_overwrite_ = !fs::is_regular_file(target, error) || std::rename(target.c_str(), aside.c_str()) != 0;
     console_.problem("the save file " + path_.string() + " " + what_is_wrong + "; " +
                      (must_not_overwrite_ ? "it is left alone, and this game will not be saved"
                                           : "it is kept as " + aside.string() + ", and " + std::string(what_follows)));

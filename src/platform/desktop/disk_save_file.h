@@ -18,6 +18,7 @@ public:
     /// no last line break. A file that makes no sense is set aside under another name, and so is one with a line that
     /// makes none, though the rest of it is loaded.
     SavedValues load() override;
+    /// A save that is a symbolic link stays one: the file it leads to is replaced.
     bool save(const SavedValues& values) override;
 
 private:
