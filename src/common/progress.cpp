@@ -1,5 +1,6 @@
 #include "common/progress.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/engine.h"
@@ -26,6 +27,11 @@ constexpr WayBack kWaysBack[] = {
     {markers::kCase2Investigation, Route::Case2Investigation},
     {markers::kCase3Investigation, Route::Case3Investigation},
 };
+
+int highest_open_case() {
+    // The first case is never locked, whatever a damaged save says.
+    return std::max(store().get(keys::kHighestOpenCase), 1);
+}
 
 }  // namespace
 
@@ -56,10 +62,14 @@ void StepFlag::clear() const {
 
 void seed_first_run() {
     if (store().get(keys::kSeeded) == 1) return;
-    write_flushed(keys::kHighestOpenCase, 1);
-    write_flushed(keys::kCaseLastOpened, 1);
+    // A save that lost only its mark keeps what it holds.
+    const auto seed = [](std::string_view key, int value) {
+        if (!store().holds(key)) write_flushed(key, value);
+    };
+    seed(keys::kHighestOpenCase, 1);
+    seed(keys::kCaseLastOpened, 1);
     for (int case_number = 1; case_number <= kCases; ++case_number) {
-        for (int index = 1; index <= kFlagsPerCase; ++index) StepFlag{case_number, index}.clear();
+        for (int index = 1; index <= kFlagsPerCase; ++index) seed(StepFlag{case_number, index}.key(), kClear);
     }
     // Last, so that a first launch which is cut short is made good by the next.
     write_flushed(keys::kSeeded, 1);
@@ -79,12 +89,12 @@ Route scene_in_progress() {
 }
 
 bool is_case_open(int case_number) {
-    return store().get(keys::kHighestOpenCase) >= case_number;
+    return highest_open_case() >= case_number;
 }
 
 void unlock_next_case() {
     const int finished = store().get(keys::kCaseLastOpened);
-    if (store().get(keys::kHighestOpenCase) != finished || finished == std::numeric_limits<int>::max()) return;
+    if (highest_open_case() != finished || finished == std::numeric_limits<int>::max()) return;
     write_flushed(keys::kHighestOpenCase, finished + 1);
     write_flushed(keys::kCaseLastOpened, finished + 1);
 }

@@ -11,6 +11,10 @@ int Store::get(std::string_view key) const {
     return entry == values_.end() ? 0 : entry->second;
 }
 
+bool Store::holds(std::string_view key) const {
+    return values_.contains(key);
+}
+
 void Store::set(std::string_view key, int value) {
     observer_.key_written(key, value);
     const auto [entry, is_new] = values_.try_emplace(std::string(key), value);

@@ -15,6 +15,8 @@ public:
 
     /// 0 for a key that was never written.
     [[nodiscard]] int get(std::string_view key) const;
+    /// Whether the key has a value, be it 0.
+    [[nodiscard]] bool holds(std::string_view key) const;
     void set(std::string_view key, int value);
     /// Touches no disk unless a value has changed since the last flush that worked.
     void flush();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/jni/java_text.h"
 #include "platform/jni/jni_activity.h"
 #include "replay/headless.h"
 #include "shell/bridge/admob_helper.h"
@@ -126,6 +127,23 @@ TEST_F(Bridge, AnExceptionIsLoggedAndClearedAndIsNoAnswer) {
     EXPECT_FALSE(java.ExceptionCheck());
     EXPECT_THAT(log, HasSubstr("getScaleLevel threw an exception"));
     EXPECT_EQ(scale_view, 1);
+}
+
+TEST_F(Bridge, JavaTextArrivesAsUtf8) {
+    const std::pair<std::u16string, std::string> texts[] = {
+        {u"saves/progress.txt", "saves/progress.txt"},
+        {u"Spielst\u00e4nde \u20ac", "Spielst\xC3\xA4nde \xE2\x82\xAC"},
+        {u"folder \U0001F50E/save", "folder \xF0\x9F\x94\x8E/save"},
+        {u"half \xD83D alone", "half \xEF\xBF\xBD alone"},
+        {u"\xDD0E\xD83D", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+    };
+    for (const auto& [java_text, utf8] : texts) {
+        jstring string =
+            java.NewString(reinterpret_cast<const jchar*>(java_text.data()), static_cast<jsize>(java_text.size()));
+        EXPECT_EQ(utf8_of(java, string), utf8);
+        java.DeleteLocalRef(string);
+    }
+    EXPECT_EQ(utf8_of(java, nullptr), "");
 }
 
 }  // namespace

@@ -3,17 +3,22 @@
 
 #include <csignal>
 
+#include "common/sprites.h"
 #include "engine/store.h"
 #include "platform/desktop/disk_save_file.h"
 #include "platform/problem_log.h"
 #include "support/scratch_folder.h"
+#include "support/test_game.h"
 
 namespace quill {
 namespace {
 
+namespace fs = std::filesystem;
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 class Saving : public testing::Test {
 protected:
@@ -105,6 +110,127 @@ TEST_F(Saving, AFolderInTheFilesPlaceIsLeftAlone) {
     EXPECT_FALSE(file.save({{"key", 1}}));
     EXPECT_TRUE(is_directory(path));
     EXPECT_THAT(problems.lines, ElementsAre(HasSubstr("will not be saved")));
+}
+
+/// A player who has opened all three cases and is in the middle of two.
+const SavedValues kReturningPlayer{
+    {"case_1[7]", 2}, {"case_2[30]", 2}, {"case_level", 3}, {"case_level_2", 3}, {"temp", 1},
+};
+
+std::string replaced(std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+std::vector<std::string> names_in(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+}
+
+/// How many cases the case map lets the player open.
+int open_cases(TestGame& game) {
+    game.open("LevelScreen");
+    int open = 0;
+    for (const int number : {2, 1, 3}) {
+        const std::string point = numbered("lvl_point_%d.png", number);
+        if (!game.shows(point)) game.drag({1000, 200}, {20, 200});
+        open += game.find(point)->opacity == 255;
+    }
+    return open;
+}
+
+TEST(SaveFile, WhatAnEditorOrAStrayByteDoesToItCostsNoOpenCase) {
+    const ScratchFolder folder;
+    const fs::path save = folder / "progress.txt";
+    ProblemLog unused;
+    DiskSaveFile(save, unused).save(kReturningPlayer);
+    const std::string whole = read_file(save);
+    const std::string mark = "\xEF\xBB\xBF";
+    const struct {
+        const char* damage;
+        std::string text;
+        std::string dropped;  ///< the key that the one line said names, if any
+        int open_cases;
+    } files[] = {
+        {"none", whole, "", 3},
+        {"a blank line after the end", whole + "\n", "", 3},
+        {"CRLF", replaced(whole, "\n", "\r\n"), "", 3},
+        {"a byte-order mark", mark + whole, "", 3},
+        {"no last line break", whole.substr(0, whole.size() - 1), "", 3},
+        {"blanks at the ends of lines", " " + replaced(whole, "\n", " \t\n\t "), "", 3},
+        {"all of that", mark + replaced(whole, "\n", " \r\n") + "\r\n", "", 3},
+        {"a lost mark", replaced(whole, "\"temp\" 1\n", ""), "", 3},
+        {"no first case", replaced(whole, "\"case_level\" 3", "\"case_level\" 0"), "", 1},
+        {"a value that is no number", replaced(whole, "\"case_1[7]\" 2", "\"case_1[7]\" two"), "case_1[7]", 3},
+        {"a value out of range", replaced(whole, "\"case_level_2\" 3", "\"case_level_2\" 33333333333"), "case_level_2",
+         3},
+        {"a damaged mark", replaced(whole, "\"temp\" 1", "\"temp\" l"), "temp", 3},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.damage);
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+        write_file(save, file.text);
+
+        testing::internal::CaptureStderr();
+        TestGame game({.save = save});
+        game.launch();
+        const std::string said = testing::internal::GetCapturedStderr();
+
+        if (file.dropped.empty()) {
+            EXPECT_EQ(said, "");
+            EXPECT_THAT(names_in(folder.path()), ElementsAre("progress.txt"));
+        } else {
+            EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+            EXPECT_THAT(said, testing::AllOf(HasSubstr('"' + file.dropped + "\" (line "), HasSubstr("kept as")));
+            EXPECT_EQ(read_file(folder / "progress.txt.unreadable"), file.text);
+        }
+        for (const std::string flag : {"case_1[7]", "case_2[30]"}) {
+            if (flag != file.dropped) {
+                EXPECT_EQ(game.key(flag), 2) << flag;
+            }
+        }
+        EXPECT_EQ(game.key("temp"), 1);
+        EXPECT_EQ(open_cases(game), file.open_cases);
+    }
+}
+
+TEST(SaveFile, ASaveThatIsALinkStaysOneAndWhatItLeadsToIsReplaced) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged" : "whole");
+        const ScratchFolder folder;
+        const fs::path target = folder / "real/progress.txt";
+        const fs::path link = folder / "link/progress.txt";
+        fs::create_directories(target.parent_path());
+        fs::create_directories(link.parent_path());
+        ProblemLog unused;
+        DiskSaveFile(target, unused).save(kReturningPlayer);
+        if (damaged) write_file(target, replaced(read_file(target), "\"case_1[7]\" 2", "\"case_1[7]\" two"));
+        fs::create_symlink("../real/progress.txt", link);
+
+        testing::internal::CaptureStderr();
+        {
+            TestGame game({.save = link});
+            game.open("LevelScreen");  // which clears the flags
+        }
+        testing::internal::GetCapturedStderr();
+
+        ASSERT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(fs::read_symlink(link), "../real/progress.txt");
+        EXPECT_THAT(names_in(link.parent_path()), ElementsAre("progress.txt"));
+        if (damaged) {
+            EXPECT_THAT(names_in(target.parent_path()),
+                        UnorderedElementsAre("progress.txt", "progress.txt.unreadable"));
+        } else {
+            EXPECT_THAT(names_in(target.parent_path()), ElementsAre("progress.txt"));
+        }
+        const SavedValues saved = DiskSaveFile(target, unused).load();
+        EXPECT_EQ(saved.at("case_level"), 3);
+        EXPECT_EQ(saved.at("case_2[30]"), 1);
+    }
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ float panned(TestGame& game, const std::string& map = "lvl-bg.png") {
 }
 
 TEST(CaseMap, OnlyTheCasesReachedSoFarAreLitAndTheOthersIgnoreTaps) {
-    const std::pair<int, int> open_cases_at_level[] = {{INT_MIN, 0}, {0, 0}, {1, 1}, {2, 2}, {3, 3}, {INT_MAX, 3}};
+    const std::pair<int, int> open_cases_at_level[] = {{INT_MIN, 1}, {0, 1}, {1, 1}, {2, 2}, {3, 3}, {INT_MAX, 3}};
     for (const auto& [level, open_cases] : open_cases_at_level) {
         TestGame game;
         game.set("temp", 1);

@@ -25,7 +25,7 @@ void flip(TestGame& game, Vec2 button) {
 }
 
 TEST(HelpScreen, ItAndItsTwinOpenOnlyTheBooksOfOpenCases) {
-    const std::pair<int, int> open_books_at_level[] = {{INT_MIN, 0}, {0, 0}, {1, 1}, {2, 2}, {3, 3}, {INT_MAX, 3}};
+    const std::pair<int, int> open_books_at_level[] = {{INT_MIN, 1}, {0, 1}, {1, 1}, {2, 2}, {3, 3}, {INT_MAX, 3}};
     TestGame game;
     game.launch();
     for (const std::string screen : {"LevelScreen_Help", "LevelScreen_Guide"}) {

@@ -30,6 +30,7 @@ TEST(Progress, OnlyFinishingTheNewestCaseOpensTheNext) {
         std::vector<std::string> writes;
     } cases[] = {
         {1, 1, {"store case_level 2", "store case_level_2 2"}},
+        {0, 1, {"store case_level 2", "store case_level_2 2"}},  // the first case is open whatever is stored
         {3, 3, {"store case_level 4", "store case_level_2 4"}},
         {2, 1, {}},
         {4, 3, {}},

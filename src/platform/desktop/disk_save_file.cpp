@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <iomanip>
 #include <optional>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 namespace quill {
 namespace {
@@ -28,22 +30,97 @@ std::string text_of(const SavedValues& values) {
     return text.str();
 }
 
-std::optional<SavedValues> parse(const std::string& text) {
-    if (!text.starts_with(kFirstLine) || !text.ends_with(kLastLine)) return std::nullopt;
-    std::istringstream lines(text.substr(kFirstLine.size(), text.size() - kFirstLine.size() - kLastLine.size()));
+/// What a file holds, less the records that could not be read.
+struct Contents {
     SavedValues values;
-    for (std::string key; lines >> std::quoted(key);) {
-        if (!(lines >> values[key])) return std::nullopt;
-    }
-    return values;
+    std::vector<std::string> dropped;  ///< each as "\"key\" (line 5)"
+};
+
+// What editors may leave around lines: a byte-order mark, carriage returns, blanks.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kBlanks = " \t\r\v\f";
+constexpr std::string_view kWhiteSpace = " \t\r\v\f\n";
+constexpr std::size_t kLongestKeyShown = 40;
+constexpr std::size_t kDropsNamed = 5;
+
+std::string_view trimmed(std::string_view text, std::string_view blanks) {
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
-std::optional<SavedValues> read(const fs::path& path) {
+/// A key as a log line can show it: on one line, and not too long.
+std::string shown(std::string_view key, int line) {
+    std::string text = "\"";
+    for (const char character : key.substr(0, kLongestKeyShown)) {
+        const auto byte = static_cast<unsigned char>(character);
+        text += byte < 0x20 || byte == 0x7f ? '?' : character;
+    }
+    text += key.size() > kLongestKeyShown ? "...\"" : "\"";
+    return text + " (line " + std::to_string(line) + ")";
+}
+
+/// Records are read as they always were: a key, quoted or not, and an integer, apart by white space. One that cannot be
+/// read costs only itself, and reading goes on at the next line.
+std::optional<Contents> parse(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    const std::size_t first_line_end = text.find('\n');
+    if (first_line_end == std::string_view::npos ||
+        trimmed(text.substr(0, first_line_end), kBlanks) != trimmed(kFirstLine, kWhiteSpace)) {
+        return std::nullopt;
+    }
+    std::string_view body = text.substr(first_line_end + 1);
+    body = body.substr(0, body.find_last_not_of(kWhiteSpace) + 1);
+    const std::string_view last_line = trimmed(kLastLine, kWhiteSpace);
+    if (!body.ends_with(last_line)) return std::nullopt;
+    body.remove_suffix(last_line.size());
+
+    Contents contents;
+    std::istringstream lines{std::string(body)};
+    while (!(lines >> std::ws).eof()) {
+        const auto start = static_cast<std::size_t>(lines.tellg());
+        std::string key;
+        if (int value = 0; lines >> std::quoted(key) >> value) {
+            contents.values[key] = value;
+            continue;
+        }
+        const auto first_line = static_cast<int>(std::count(body.begin(), body.begin() + start, '\n')) + 2;
+        contents.dropped.push_back(shown(key, first_line));
+        const std::size_t next_line = body.find('\n', start);
+        lines.clear();
+        lines.seekg(static_cast<std::streamoff>(next_line == std::string_view::npos ? body.size() : next_line + 1));
+    }
+    return contents;
+}
+
+std::optional<Contents> read(const fs::path& path) {
     std::error_code error;
     if (fs::file_size(path, error) > kLargestSave) return std::nullopt;
     std::ostringstream text;
     text << std::ifstream(path, std::ios::binary).rdbuf();
     return parse(text.str());
+}
+
+/// "\"a\" (line 2) is", "\"a\" (line 2) and \"b\" (line 3) are", or the first few and how many more.
+std::string listed(const std::vector<std::string>& dropped) {
+    const std::size_t named = std::min(dropped.size(), kDropsNamed);
+    std::string list = dropped.front();
+    for (std::size_t n = 1; n < named; ++n) list += (n + 1 == dropped.size() ? " and " : ", ") + dropped[n];
+    if (dropped.size() > named) list += " and " + std::to_string(dropped.size() - named) + " more";
+    return list + (dropped.size() == 1 ? " is" : " are");
+}
+
+/// Where a save that is a symbolic link really lies, so that it is the link's target that is replaced.
+fs::path followed(const fs::path& path) {
+    constexpr int kMostLinks = 40;
+    fs::path target = path;
+    std::error_code error;
+    for (int links = 0; links < kMostLinks && fs::is_symlink(target, error); ++links) {
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) break;
+        target = target.parent_path() / next;
+    }
+    return target;
 }
 
 template <class Result>
@@ -84,16 +161,21 @@ void replace_durably(const fs::path& path, const fs::path& draft, std::string_vi
 SavedValues DiskSaveFile::load() {
     std::error_code error;
     if (fs::status(path_, error).type() == fs::file_type::not_found) return {};
-    if (auto values = read(path_)) return *values;
-    set_aside();
-    return {};
+    auto contents = read(path_);
+    if (!contents) {
+        set_aside("cannot be read", "the game starts afresh");
+    } else if (!contents->dropped.empty()) {
+        set_aside("cannot be read in full, so " + listed(contents->dropped) + " left out", "the rest is loaded");
+    }
+    return contents ? std::move(contents->values) : SavedValues{};
 }
 
 bool DiskSaveFile::save(const SavedValues& values) {
     if (must_not_overwrite_) return false;
-    const fs::path draft = path_.string() + ".new";
+    const fs::path target = followed(path_);
+    const fs::path draft = target.string() + ".new";
     try {
-        replace_durably(path_, draft, text_of(values));
+        replace_durably(target, draft, text_of(values));
         failing_ = false;
     } catch (const std::system_error& failure) {
         if (!failing_) console_.problem("cannot save to " + path_.string() + ": " + failure.code().message());
@@ -103,16 +185,17 @@ bool DiskSaveFile::save(const SavedValues& values) {
     return !failing_;
 }
 
-void DiskSaveFile::set_aside() {
+void DiskSaveFile::set_aside(const std::string& what_is_wrong, std::string_view what_follows) {
     std::error_code error;
-    fs::path aside = path_.string() + ".unreadable";
-    for (int n = 2; fs::exists(aside, error); ++n) aside = path_.string() + ".unreadable-" + std::to_string(n);
+    const fs::path target = followed(path_);
+    fs::path aside = target.string() + ".unreadable";
+    for (int n = 2; fs::exists(aside, error); ++n) aside = target.string() + ".unreadable-" + std::to_string(n);
 
     // A folder or a device was never ours to move.
-    must_not_overwrite_ = !fs::is_regular_file(path_, error) || std::rename(path_.c_str(), aside.c_str()) != 0;
-    console_.problem("the save file " + path_.string() + " cannot be read; " +
+    must_not_overwrite_ = !fs::is_regular_file(target, error) || std::rename(target.c_str(), aside.c_str()) != 0;
+    console_.problem("the save file " + path_.string() + " " + what_is_wrong + "; " +
                      (must_not_overwrite_ ? "it is left alone, and this game will not be saved"
-                                          : "it is kept as " + aside.string() + ", and the game starts afresh"));
+                                          : "it is kept as " + aside.string() + ", and " + std::string(what_follows)));
 }
 
 }  // namespace quill

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "engine/backend/console.h"
 #include "engine/backend/save_file.h"
@@ -12,12 +14,15 @@ class DiskSaveFile final : public SaveFile {
 public:
     DiskSaveFile(std::filesystem::path path, Console& console) : path_(std::move(path)), console_(console) {}
 
-    /// A file that makes no sense is set aside under another name.
+    /// Reads what editors make of the file too: a byte-order mark, carriage returns, blanks at the ends of lines, and
+    /// no last line break. A file that makes no sense is set aside under another name, and so is one with a line that
+    /// makes none, though the rest of it is loaded.
     SavedValues load() override;
+    /// A save that is a symbolic link stays one: the file it leads to is replaced.
     bool save(const SavedValues& values) override;
 
 private:
-    void set_aside();
+    void set_aside(const std::string& what_is_wrong, std::string_view what_follows);
 
     std::filesystem::path path_;
     Console& console_;

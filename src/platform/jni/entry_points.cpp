@@ -3,6 +3,7 @@
 #include <SDL_log.h>
 
 #include "platform/desktop/desktop_game.h"
+#include "platform/jni/java_text.h"
 #include "platform/jni/jni_activity.h"
 
 namespace quill {
@@ -19,14 +20,6 @@ void start_native_library(JNIEnv* /*java*/) {
     SDL_LogSetPriority(SDL_LOG_CATEGORY_APPLICATION, SDL_LOG_PRIORITY_DEBUG);
     SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "main: %s", __func__);
     application();
-}
-
-std::string text_of(JNIEnv& java, jstring string) {
-    const char* characters = string ? java.GetStringUTFChars(string, nullptr) : nullptr;
-    if (!characters) return {};
-    std::string text = characters;
-    java.ReleaseStringUTFChars(string, characters);
-    return text;
 }
 
 }  // namespace
@@ -48,6 +41,6 @@ JNIEXPORT jint JNICALL Java_com_quillmora_GameActivity_runGame(JNIEnv* java, jcl
                                                                jstring save) {
     using namespace quill;
     JniActivity activity(*java);
-    return run_in_window(application(), activity, {.assets = text_of(*java, assets), .save = text_of(*java, save)});
+    return run_in_window(application(), activity, {.assets = utf8_of(*java, assets), .save = utf8_of(*java, save)});
 }
 }
