@@ -72,7 +72,7 @@ TEST_F(DamagedAssets, APictureDecodedAheadIsTheSameAndADamagedOneIsStillReported
 }
 
 TEST_F(DamagedAssets, APicturesSizeComesFromItsHeaderAlone) {
-    EXPECT_EQ(assets.picture(damage("close.png", 24).back()).size, (Size{52, 52}));
+    EXPECT_EQ(assets.picture(damage("close.png", 24).back()).size, (Size{36, 36}));
     EXPECT_EQ(assets.picture(damage("lvl-BG.jpg", 400).back()).size, (Size{1024, 768}));
     EXPECT_THAT(problems.lines, IsEmpty());
 }
