@@ -150,5 +150,33 @@ TEST(Case3Restore, AtTheTableTheArrowIsOutOfReachUntilThePhoneHasFoundTheMurdere
     EXPECT_EQ(game.pictures().front(), "case_3_mall-5-1.jpg");
 }
 
+// Closed as soon as the letter opener has been used, by its close button or by the arrow that grows in, the parcel's
+// close-up leaves nothing of the cut to come over the place. The parcel is open all the same.
+TEST(Case3CloseUps, TheParcelClosedWhileItIsBeingCutOpenShowsNothingOfTheCutLater) {
+    for (const std::string way_out : {"close.png", "case_3_murder-arrow.png"}) {
+        SCOPED_TRACE(way_out);
+        TestGame game;
+        game.start_at("case_3_investigation", 3, steps_through(17));
+        game.tap("case_3_pnl_item_2.png");
+        game.wait(0.5);
+        game.tap("case_3_pnl_item_7.png");
+        game.wait(0.1);
+        game.tap(way_out);
+        game.wait(0.2);
+        EXPECT_FALSE(game.shows("case_3_opner-1.png")) << "the letter opener, still cutting";
+        game.wait(1.5);
+        for (const char* picture : {"case_3_parcel_pop_4.png", "case_3_opner-1.png", "case_3_opner-2.png"}) {
+            EXPECT_FALSE(game.shows(picture)) << picture;
+        }
+        EXPECT_TRUE(game.has_done(3, 18));
+
+        if (way_out != "close.png") continue;  // the arrow moves on, and puts the parcel away
+        game.tap("case_3_pnl_item_2.png");
+        game.wait(0.5);
+        EXPECT_TRUE(game.shows("case_3_parcel_pop_4.png"));
+        EXPECT_FALSE(game.shows("case_3_parcel_pop_3.png"));
+    }
+}
+
 }  // namespace
 }  // namespace quill
