@@ -1,3 +1,4 @@
+#include "common/sprites.h"
 #include "support/test_game.h"
 
 namespace quill {
@@ -150,6 +151,51 @@ TEST(Case3Restore, AtTheTableTheArrowIsOutOfReachUntilThePhoneHasFoundTheMurdere
     EXPECT_EQ(game.pictures().front(), "case_3_mall-5-1.jpg");
 }
 
+long writes_of(const TestGame& game, int step) {
+    return std::ranges::count(game.events("store"), numbered("store case_3[%d] 2", step));
+}
+
+struct Find {
+    std::string_view name;
+    int last_step;                      ///< before it can be taken
+    std::vector<std::string> to_reach;  ///< the taps that bring it into view
+    std::string item;
+    Vec2 slot;
+    int step;
+};
+
+const Find kFinds[] = {
+    {"parcel", 14, {}, "case_3_parcel-parking.png", {584, 42}, 15},
+    {"letter opener", 16, {}, "case_3_clue-1.png", {350, 41}, 17},
+    {"phone", 19, {}, "case_3_ipone-7.png", {671, 44}, 20},
+    {"table item", 19, {}, "case_3_pnl_item_10.png", {444, 38}, 21},
+    {"murderer's phone", 24, {}, "case_3_murderer-mobile-p.png", {817, 41}, 25},
+    {"licence", 25, {"case_3_pnl_item_9.png"}, "case_3_driving-lc-2.png", {962, 43}, 26},
+};
+
+// Input comes back as the item reaches its slot, where it stays for one more frame before it gives way to its icon.
+TEST(Case3RoughPlay, AnItemIsTakenOnceThoughItIsStillOnItsSlotWhenInputComesBack) {
+    for (const Find& find : kFinds) {
+        SCOPED_TRACE(find.name);
+        TestGame game;
+        game.start_at("case_3_investigation", 3, steps_through(find.last_step));
+        for (const std::string& picture : find.to_reach) {
+            game.tap(picture);
+            game.wait(0.5);
+        }
+        game.clear_events();
+        game.tap(find.item);
+        while (!game.takes_input()) game.step();
+        ASSERT_TRUE(game.shows(find.item));
+        ASSERT_EQ(game.place_of(find.item), find.slot);
+        game.tap(find.slot);
+        game.wait(3);
+
+        EXPECT_EQ(writes_of(game, find.step), 1);
+        EXPECT_EQ(std::ranges::count(game.events("input"), "input off"), 1);
+    }
+}
+
 // Closed as soon as the letter opener has been used, by its close button or by the arrow that grows in, the parcel's
 // close-up leaves nothing of the cut to come over the place. The parcel is open all the same.
 TEST(Case3CloseUps, TheParcelClosedWhileItIsBeingCutOpenShowsNothingOfTheCutLater) {
@@ -177,6 +223,5 @@ TEST(Case3CloseUps, TheParcelClosedWhileItIsBeingCutOpenShowsNothingOfTheCutLate
         EXPECT_FALSE(game.shows("case_3_parcel_pop_3.png"));
     }
 }
-
 }  // namespace
 }  // namespace quill
