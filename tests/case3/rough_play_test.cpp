@@ -223,5 +223,27 @@ TEST(Case3CloseUps, TheParcelClosedWhileItIsBeingCutOpenShowsNothingOfTheCutLate
         EXPECT_FALSE(game.shows("case_3_parcel_pop_3.png"));
     }
 }
+
+// The mall has no step of its own, but every later one says that it was reached.
+TEST(Case3Restore, BackWithTheLicenceTakenButNotReadTheMapNoLongerLeadsToTheMall) {
+    TestGame game;
+    game.start_at("case_3_investigation", 3, steps_through(26));
+    game.tap("case_3_pnl_item_1.png");
+    game.wait(0.5);
+    game.tap("close.png");
+    game.wait(1.5);
+    game.tap("case_3_map-icon.png");
+    game.wait(0.5);
+    ASSERT_TRUE(game.shows("case_3_map-location-1.png"));  // the mall's
+    game.clear_events();
+
+    game.tap({430, 390});  // its point
+    game.wait(7);
+    EXPECT_THAT(game.sounds(), Not(Contains("Police_Siti.mp3")));
+    EXPECT_EQ(game.pictures().front(), "case_3_mall-5-4.jpg");
+    EXPECT_TRUE(game.shows("case_3_pnl.png"));
+    EXPECT_FALSE(game.shows("case_3_police-car.png"));
+}
+
 }  // namespace
 }  // namespace quill
