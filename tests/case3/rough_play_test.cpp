@@ -1,3 +1,4 @@
+#include "common/sprites.h"
 #include "support/test_game.h"
 
 namespace quill {
@@ -148,6 +149,100 @@ TEST(Case3Restore, AtTheTableTheArrowIsOutOfReachUntilThePhoneHasFoundTheMurdere
     game.tap("case_3_murder-arrow.png");
     game.wait(0.5);
     EXPECT_EQ(game.pictures().front(), "case_3_mall-5-1.jpg");
+}
+
+long writes_of(const TestGame& game, int step) {
+    return std::ranges::count(game.events("store"), numbered("store case_3[%d] 2", step));
+}
+
+struct Find {
+    std::string_view name;
+    int last_step;                      ///< before it can be taken
+    std::vector<std::string> to_reach;  ///< the taps that bring it into view
+    std::string item;
+    Vec2 slot;
+    int step;
+};
+
+const Find kFinds[] = {
+    {"parcel", 14, {}, "case_3_parcel-parking.png", {584, 42}, 15},
+    {"letter opener", 16, {}, "case_3_clue-1.png", {350, 41}, 17},
+    {"phone", 19, {}, "case_3_ipone-7.png", {671, 44}, 20},
+    {"table item", 19, {}, "case_3_pnl_item_10.png", {444, 38}, 21},
+    {"murderer's phone", 24, {}, "case_3_murderer-mobile-p.png", {817, 41}, 25},
+    {"licence", 25, {"case_3_pnl_item_9.png"}, "case_3_driving-lc-2.png", {962, 43}, 26},
+};
+
+// Input comes back as the item reaches its slot, where it stays for one more frame before it gives way to its icon.
+TEST(Case3RoughPlay, AnItemIsTakenOnceThoughItIsStillOnItsSlotWhenInputComesBack) {
+    for (const Find& find : kFinds) {
+        SCOPED_TRACE(find.name);
+        TestGame game;
+        game.start_at("case_3_investigation", 3, steps_through(find.last_step));
+        for (const std::string& picture : find.to_reach) {
+            game.tap(picture);
+            game.wait(0.5);
+        }
+        game.clear_events();
+        game.tap(find.item);
+        while (!game.takes_input()) game.step();
+        ASSERT_TRUE(game.shows(find.item));
+        ASSERT_EQ(game.place_of(find.item), find.slot);
+        game.tap(find.slot);
+        game.wait(3);
+
+        EXPECT_EQ(writes_of(game, find.step), 1);
+        EXPECT_EQ(std::ranges::count(game.events("input"), "input off"), 1);
+    }
+}
+
+// Closed as soon as the letter opener has been used, by its close button or by the arrow that grows in, the parcel's
+// close-up leaves nothing of the cut to come over the place. The parcel is open all the same.
+TEST(Case3CloseUps, TheParcelClosedWhileItIsBeingCutOpenShowsNothingOfTheCutLater) {
+    for (const std::string way_out : {"close.png", "case_3_murder-arrow.png"}) {
+        SCOPED_TRACE(way_out);
+        TestGame game;
+        game.start_at("case_3_investigation", 3, steps_through(17));
+        game.tap("case_3_pnl_item_2.png");
+        game.wait(0.5);
+        game.tap("case_3_pnl_item_7.png");
+        game.wait(0.1);
+        game.tap(way_out);
+        game.wait(0.2);
+        EXPECT_FALSE(game.shows("case_3_opner-1.png")) << "the letter opener, still cutting";
+        game.wait(1.5);
+        for (const char* picture : {"case_3_parcel_pop_4.png", "case_3_opner-1.png", "case_3_opner-2.png"}) {
+            EXPECT_FALSE(game.shows(picture)) << picture;
+        }
+        EXPECT_TRUE(game.has_done(3, 18));
+
+        if (way_out != "close.png") continue;  // the arrow moves on, and puts the parcel away
+        game.tap("case_3_pnl_item_2.png");
+        game.wait(0.5);
+        EXPECT_TRUE(game.shows("case_3_parcel_pop_4.png"));
+        EXPECT_FALSE(game.shows("case_3_parcel_pop_3.png"));
+    }
+}
+
+// The mall has no step of its own, but every later one says that it was reached.
+TEST(Case3Restore, BackWithTheLicenceTakenButNotReadTheMapNoLongerLeadsToTheMall) {
+    TestGame game;
+    game.start_at("case_3_investigation", 3, steps_through(26));
+    game.tap("case_3_pnl_item_1.png");
+    game.wait(0.5);
+    game.tap("close.png");
+    game.wait(1.5);
+    game.tap("case_3_map-icon.png");
+    game.wait(0.5);
+    ASSERT_TRUE(game.shows("case_3_map-location-1.png"));  // the mall's
+    game.clear_events();
+
+    game.tap({430, 390});  // its point
+    game.wait(7);
+    EXPECT_THAT(game.sounds(), Not(Contains("Police_Siti.mp3")));
+    EXPECT_EQ(game.pictures().front(), "case_3_mall-5-4.jpg");
+    EXPECT_TRUE(game.shows("case_3_pnl.png"));
+    EXPECT_FALSE(game.shows("case_3_police-car.png"));
 }
 
 }  // namespace

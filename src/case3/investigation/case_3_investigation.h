@@ -67,6 +67,8 @@ private:
     // taking.cpp
     void take_from_body(Sprite* clue, Icon icon);
     void take_card();
+    /// An item is taken once: on the way to the panel it is no longer taken by a tap, which reaches what lies under it.
+    [[nodiscard]] bool can_take(const Sprite* item, Icon icon, Vec2 at) const;
     void take(Sprite* item, Icon icon);
     void take_parcel();
     void take_licence();

@@ -36,6 +36,7 @@ Parcel::Parcel(Node& parent)
 void Parcel::cut_open(Sprite* opener) {
     constexpr float kUntilCut = 0.49f;
     opened_ = true;
+    opener_ = opener;
     scale_in(opener);
     opener->run(sequence(wait(0.5f), animate({"case_3_opner-2.png"}, 0.5f)));
     opener->run(sequence(wait(kUntilCut), move_to(0.01f, {573, 408}), scale_after(0.5f, 0)));
@@ -44,7 +45,11 @@ void Parcel::cut_open(Sprite* opener) {
 }
 
 void Parcel::hide() const {
+    for (Sprite* sprite : {lid_, contents_, opener_}) {
+        if (sprite != nullptr) sprite->stop_actions();
+    }
     scale_out(box_, lid_, contents_);
+    if (opener_ != nullptr) scale_out(opener_);
 }
 
 VictimsPhone::VictimsPhone(Node& parent, Sprite* unlock_zone)

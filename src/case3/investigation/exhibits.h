@@ -48,12 +48,14 @@ public:
     void restore_opened() { opened_ = true; }
 
     void show() const { scale_in(box_, opened_ ? contents_ : lid_); }
+    /// Also puts away what is still to come of a cut, which would otherwise show over the place.
     void hide() const;
 
 private:
     std::array<Sprite*, 2> box_{};
     Sprite* lid_ = nullptr;
     Sprite* contents_ = nullptr;
+    Sprite* opener_ = nullptr;  ///< the one that cut it, if it was cut here
     bool opened_ = false;
 };
 

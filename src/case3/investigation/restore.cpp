@@ -33,6 +33,7 @@ void case_3_investigation::check_userdefault(float) {
                                           victim_house_in(); }},
         {Step::MessageRead,         [&] { learn_of_mall(); }},
         {Step::InParking,           [&] { scale_out(house_.computer_zone);
+                                          spend(map_.point(Address::Mall));  // the mall was reached by it
                                           arrow_.set_stage(Stage::InParking);
                                           show_parking(); }},
         {Step::CarUnlocked,         [&] { scale_out(panel_[Icon::CarKey]);

@@ -33,18 +33,21 @@ struct Find {
     float input_pause = 2.5f;
     /// Input goes off before the sound, rather than after it.
     bool input_off_first = false;
+    bool needs_arming = false;
 };
 
 // clang-format off
 constexpr Find kFinds[] = {
     {.icon = Icon::HouseKey,       .step = Step::HouseKeyTaken,       .flight = {}, .sound = "select.mp3",
-     .vanish_time = 0.01f, .icon_delay = 2.5f, .icon_growth_time = 0.01f, .input_pause = 3, .input_off_first = true},
+     .vanish_time = 0.01f, .icon_delay = 2.5f, .icon_growth_time = 0.01f, .input_pause = 3, .input_off_first = true,
+     .needs_arming = true},
     {.icon = Icon::Parcel,         .step = Step::ParcelTaken,         .flight = {}, .input_off_first = true},
     {.icon = Icon::Opener,         .step = Step::OpenerTaken,         .flight = {.arrives_at = 0.6f}},
     {.icon = Icon::Phone,          .step = Step::PhoneTaken,          .flight = {.arrives_at = 0.7f}},
     {.icon = Icon::Glass,          .step = Step::GlassTaken,          .flight = {.peak = 1.8f, .settled = 1.5f,
                                                                                  .arrives_at = 1}},
-    {.icon = Icon::MurderersPhone, .step = Step::MurderersPhoneTaken, .flight = {.settled = 1.5f, .arrives_at = 0.5f}},
+    {.icon = Icon::MurderersPhone, .step = Step::MurderersPhoneTaken, .flight = {.settled = 1.5f, .arrives_at = 0.5f},
+     .needs_arming = true},
     {.icon = Icon::Licence,        .step = Step::LicenceTaken,        .flight = {.settled = 1.5f, .arrives_at = 0.3f}},
 };
 // clang-format on
@@ -70,6 +73,13 @@ void case_3_investigation::offer_card() {
     if (murder_scene_.clues_taken != MurderScene::kClues || murder_scene_.card_offered) return;
     murder_scene_.card_offered = true;
     arm(panel_[Icon::Card]);
+}
+
+// Input comes back as the item reaches its slot, where it stays a moment longer before it gives way to its icon.
+bool case_3_investigation::can_take(const Sprite* item, Icon icon, Vec2 at) const {
+    const Find& find = *std::ranges::find(kFinds, icon, &Find::icon);
+    if (find.needs_arming && !is_armed(item)) return false;
+    return hits(item, at) && !kSteps.is_done(find.step);
 }
 
 void case_3_investigation::take(Sprite* item, Icon icon) {

@@ -25,6 +25,7 @@ void case_3_investigation::touch_began(Vec2 at) {
     using enum Then;
     const auto on = [at](const Node* node) { return hits(node, at); };
     const auto on_armed = [at](const Node* node) { return hits_armed(node, at); };
+    const auto takes = [this, at](const Sprite* item, Icon icon) { return can_take(item, icon, at); };
     const MurderScene& scene = murder_scene_;
     const bool parcel_in_hand = close_ups_.is_marked(CloseUp::Parcel);
 
@@ -38,20 +39,20 @@ void case_3_investigation::touch_began(Vec2 at) {
         {on_armed(map_.point(Address::VictimsHouse)), [&] { drive_to_victims_house(); },                      Stop},
         {on_armed(map_.point(Address::Mall)),         [&] { drive_to_mall(); },                               Stop},
         {on_armed(house_.flower_pot),                 [&] { push_flower_pot(); },                             Stop},
-        {on_armed(house_.key),                        [&] { take(house_.key, Icon::HouseKey); },              Stop},
+        {takes(house_.key, Icon::HouseKey),           [&] { take(house_.key, Icon::HouseKey); },              Stop},
         {on(panel_[Icon::HouseKey]),                  [&] { pick_up(Icon::HouseKey); },                       Buttons},
         {on(panel_[Icon::CarKey]),                    [&] { pick_up(Icon::CarKey); },                         Buttons},
         {on(panel_[Icon::Opener]) && parcel_in_hand,  [&] { cut_parcel_open(); },                             Buttons},
         {on(house_.computer_zone),                    [&] { read_computer(); },                               Buttons},
         {on(arrow_.sprite()),                         [&] { follow_arrow(); },                                Buttons},
         {on(parking_.back_door_zone),                 [&] { open_back_door(); },                              Stop},
-        {on(parking_.parcel),                         [&] { take_parcel(); },                                 Buttons},
+        {takes(parking_.parcel, Icon::Parcel),        [&] { take_parcel(); },                                 Buttons},
         {on_armed(panel_[Icon::Parcel]),              [&] { examine_parcel(); },                              Buttons},
-        {on(stationer_.opener),                       [&] { take(stationer_.opener, Icon::Opener); },         Buttons},
-        {on(restaurant_.phone),                       [&] { take(restaurant_.phone, Icon::Phone); },          Buttons},
-        {on(restaurant_.glass),                       [&] { take(restaurant_.glass, Icon::Glass); },          Buttons},
-        {on_armed(cinema_.phone),                     [&] { take(cinema_.phone, Icon::MurderersPhone); },     Buttons},
-        {on(cinema_.licence),                         [&] { take_licence(); },                                Buttons},
+        {takes(stationer_.opener, Icon::Opener),      [&] { take(stationer_.opener, Icon::Opener); },         Buttons},
+        {takes(restaurant_.phone, Icon::Phone),       [&] { take(restaurant_.phone, Icon::Phone); },          Buttons},
+        {takes(restaurant_.glass, Icon::Glass),       [&] { take(restaurant_.glass, Icon::Glass); },          Buttons},
+        {takes(cinema_.phone, Icon::MurderersPhone),  [&] { take(cinema_.phone, Icon::MurderersPhone); },     Buttons},
+        {takes(cinema_.licence, Icon::Licence),       [&] { take_licence(); },                                Buttons},
         {on_armed(panel_[Icon::Phone]),               [&] { examine(CloseUp::Phone); },                       Buttons},
         {on_armed(panel_[Icon::MurderersPhone]),      [&] { examine(CloseUp::MurderersPhone); },              Buttons},
         {on_armed(panel_[Icon::Licence]),             [&] { examine_licence(); },                             Buttons},
