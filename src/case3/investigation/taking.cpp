@@ -33,6 +33,8 @@ struct Find {
     float input_pause = 2.5f;
     /// Input goes off before the sound, rather than after it.
     bool input_off_first = false;
+    /// The step is written down between the sound and input going off, rather than as the item sets off.
+    bool marked_before_input_off = false;
     bool needs_arming = false;
 };
 
@@ -42,7 +44,8 @@ constexpr Find kFinds[] = {
      .vanish_time = 0.01f, .icon_delay = 2.5f, .icon_growth_time = 0.01f, .input_pause = 3, .input_off_first = true,
      .needs_arming = true},
     {.icon = Icon::Parcel,         .step = Step::ParcelTaken,         .flight = {}, .input_off_first = true},
-    {.icon = Icon::Opener,         .step = Step::OpenerTaken,         .flight = {.arrives_at = 0.6f}},
+    {.icon = Icon::Opener,         .step = Step::OpenerTaken,         .flight = {.arrives_at = 0.6f},
+     .marked_before_input_off = true},
     {.icon = Icon::Phone,          .step = Step::PhoneTaken,          .flight = {.arrives_at = 0.7f}},
     {.icon = Icon::Glass,          .step = Step::GlassTaken,          .flight = {.peak = 1.8f, .settled = 1.5f,
                                                                                  .arrives_at = 1}},
@@ -86,10 +89,11 @@ void case_3_investigation::take(Sprite* item, Icon icon) {
     const Find& find = *std::ranges::find(kFinds, icon, &Find::icon);
     if (find.input_off_first) pause_input(find.input_pause);
     play(find.sound);
+    if (find.marked_before_input_off) kSteps.mark_done(find.step);
     if (!find.input_off_first) pause_input(find.input_pause);
     item->run(sequence(fly_to(panel_.slot(icon), find.flight), scale_to(find.vanish_time, 0)));
     panel_[icon]->run(scale_after(find.icon_delay, 1, find.icon_growth_time));
-    kSteps.mark_done(find.step);
+    if (!find.marked_before_input_off) kSteps.mark_done(find.step);
 }
 
 void case_3_investigation::take_parcel() {
