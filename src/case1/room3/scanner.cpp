@@ -47,9 +47,11 @@ constexpr float kLastScanEndsAt = 8.7f;
 
 }  // namespace
 
+// Input stays off until the scanner is shown, even when the same tap also hit an opener, whose pause would end sooner.
 void case_1_investigation_3::start_scanner() {
     play("hair-colour-done.mp3");
     TouchOff();
+    unschedule(&Screen::TouchOn);
     scanner_.running = true;
     scale_out(panel_[Icon::BagItem]);
     once(1, &case_1_investigation_3::close_popup);
