@@ -118,6 +118,10 @@ void case_1_investigation_3::currect_sound(float) {
     play("currect.mp3");
 }
 
+void case_1_investigation_3::scannig_comp(float) {
+    play("scanning over-1.mp3");
+}
+
 void case_1_investigation_3::move_next(float) {
     go_to(Route::Case1Hub, vertical_wipe(1));
 }
