@@ -17,6 +17,7 @@ bool banner_is_known() {
 bool Screen::init() {
     if (!Layer::init()) return false;
     set_anchor({0.5f, 1});
+    Enable_Keyback();
     set_up();
     once(habits_.banner_wait, &Screen::delay_5_second);
     return true;
@@ -37,6 +38,10 @@ void Screen::settouchenable(float) {
 void Screen::pause_input(float seconds) {
     TouchOff();
     once(seconds, &Screen::TouchOn);
+}
+
+void Screen::Enable_Keyback() {
+    hears_back_key_ = true;
 }
 
 void Screen::close_application() {
@@ -81,7 +86,7 @@ void Screen::on_touch_cancelled() {
 }
 
 void Screen::on_key_released(Key key) {
-    if (key == Key::Back) back_key();
+    if (hears_back_key_ && key == Key::Back) back_key();
 }
 
 Vec2 Screen::touch_point(Vec2 on_screen) const {

@@ -54,6 +54,8 @@ protected:
         return {space, TouchLog::WindowPoint, false, ScaleLog::Korvit, banner_wait, scaling_time};
     }
 
+    /// From now on the back key reaches back_key(). Every screen's set-up does it first.
+    void Enable_Keyback();
     /// Builds the screen's own content.
     virtual void set_up() = 0;
     virtual void touch_began(Vec2 /*at*/) {}
@@ -76,6 +78,7 @@ private:
     void view_scale(float);
 
     Habits habits_;
+    bool hears_back_key_ = false;
 };
 
 }  // namespace quill

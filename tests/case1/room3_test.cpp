@@ -190,6 +190,38 @@ TEST(Room3, TakingTheThirdPieceOfEvidenceStartsTheScanner) {
     EXPECT_EQ(game.scene(), kRoom);
 }
 
+// The T-shirt's tap zone lies over the packet of cigarettes and the bag's over the watch: when the tap that takes the
+// last of the three also opens a close-up, the close-up's short pause does not bring input back before the scanner.
+TEST(Room3, TheTapThatTakesTheLastEvidenceAndHitsAnOpenerKeepsInputOffUntilTheScannerIsShown) {
+    struct Case {
+        const char* first;
+        const char* second;
+        Vec2 last;  ///< on the third item and on an opener
+    };
+    const Case cases[] = {
+        {"case_1_last_avidance_item_2.png", "case_1_last_avidance_item_3.png", {425, 460}},
+        {"case_1_last_avidance_item_1.png", "case_1_last_avidance_item_3.png", {425, 365}},
+    };
+    for (const Case& evidence : cases) {
+        SCOPED_TRACE(testing::PrintToString(evidence.last));
+        Room3 game;
+        game.play_to("Take the packet of cigarettes.");
+        game.tap(evidence.first);
+        game.wait(2.7);
+        game.tap(evidence.second);
+        game.wait(2.7);
+        game.clear_events();
+        game.tap(evidence.last);
+        game.wait(2.1);
+        EXPECT_THAT(
+            game.timeline({"sound", "input"}),
+            testing::ElementsAre("0.000 sound select_itemicon1.mp3", "0.000 input off", "0.000 sound touchWrong.mp3",
+                                 "0.000 sound hair-colour-done.mp3", "2.000 input on"));
+        EXPECT_TRUE(game.shows("scan-3.png"));
+        EXPECT_EQ(game.find("Description.png")->opacity, 254);
+    }
+}
+
 // The wheels' combinations are the digits they show: the bag's 5 2 0 7 with its third wheel turned to 0 or left
 // alone, and the last bag's 6 1 8 4. The first tap of a wheel shows 0 again.
 TEST(Room3, TheLocksOpenOnTheDigitsTheyShow) {

@@ -1,5 +1,9 @@
+#include "case1/room3/case_1_investigation_3.h"
 #include "common/sprites.h"
+#include "engine/engine.h"
 #include "engine/particle_system.h"
+#include "shell/title/language_popup.h"
+#include "shell/title/settings_panel.h"
 #include "shell/utilities.h"
 #include "support/test_game.h"
 
@@ -51,6 +55,51 @@ TEST(Utilities, TheirSoundsAndParticlesExist) {
     }
     EXPECT_THAT(game.sounds(), ElementsAre("TapButton.mp3", "particle 1.mp3", "PARTICLE.mp3"));
     EXPECT_NO_THROW(game.step()) << "an asset is missing";
+}
+
+/// The one of that class in the running scene.
+template <class T>
+T& running() {
+    for (Node* node : director().running_scene()->family()) {
+        if (auto* found = dynamic_cast<T*>(node)) return *found;
+    }
+    throw std::logic_error("not in the running scene");
+}
+
+// Members that nothing calls: what each plays or logs when it is called all the same. The title screen's rows run with
+// its language popup open.
+TEST(UncalledMembers, PlayOrLogWhatTheyShould) {
+    constexpr Vec2 kAt{300, 200};
+    const std::string logged = "0.000 log x= 300.000000  y = 200.000000";
+    const auto panel = [] { return &running<Tovi_setting_panel>(); };
+    const auto popup = [] { return &running<LanguageSelection>(); };
+    struct Case {
+        const char* member;
+        const char* scene;
+        std::function<void()> call;
+        std::vector<std::string> heard;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"scannig_comp", "case_1_investigation_3", [] { running<case_1_investigation_3>().scannig_comp(1); },
+         {"0.000 sound scanning over-1.mp3"}},
+        {"panel touch began", "Mainscreen", [&] { EXPECT_NE(panel()->touch_began(kAt), TouchClaim::None); }, {}},
+        {"panel touch moved", "Mainscreen", [&] { panel()->touch_moved(kAt); }, {}},
+        {"panel touch ended", "Mainscreen", [&] { panel()->touch_ended(kAt); }, {logged}},
+        {"popup touch began", "Mainscreen", [&] { EXPECT_NE(popup()->touch_began(kAt), TouchClaim::None); }, {}},
+        {"popup touch moved", "Mainscreen", [&] { popup()->touch_moved(kAt); }, {}},
+        {"popup touch ended", "Mainscreen", [&] { popup()->touch_ended(kAt); }, {logged}},
+    };
+    // clang-format on
+    for (const Case& member : cases) {
+        SCOPED_TRACE(member.member);
+        TestGame game({.log = true});
+        game.start_at(member.scene);
+        if (game.scene() == "Mainscreen") game.tap("Multi_Button.png");
+        game.clear_events();
+        member.call();
+        EXPECT_EQ(game.timeline({"sound", "log"}), member.heard);
+    }
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ class case_1_investigation_3 final : public CaseScreen {
 public:
     case_1_investigation_3() : CaseScreen({.touch_log = TouchLog::Labelled, .scale_log = ScaleLog::Korvit}) {}
 
+    /// The scanner's closing sound on its own. Nothing asks for it: the end of the last scan plays it itself.
+    void scannig_comp(float);
+
 private:
     using CloseUp = case1::room3::CloseUp;
     using Find = case1::room3::Find;

@@ -47,9 +47,11 @@ constexpr float kLastScanEndsAt = 8.7f;
 
 }  // namespace
 
+// Input stays off until the scanner is shown, even when the same tap also hit an opener, whose pause would end sooner.
 void case_1_investigation_3::start_scanner() {
     play("hair-colour-done.mp3");
     TouchOff();
+    unschedule(&Screen::TouchOn);
     scanner_.running = true;
     scale_out(panel_[Icon::BagItem]);
     once(1, &case_1_investigation_3::close_popup);
@@ -114,6 +116,10 @@ void case_1_investigation_3::scane_sound(float) {
 
 void case_1_investigation_3::currect_sound(float) {
     play("currect.mp3");
+}
+
+void case_1_investigation_3::scannig_comp(float) {
+    play("scanning over-1.mp3");
 }
 
 void case_1_investigation_3::move_next(float) {

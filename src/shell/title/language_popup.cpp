@@ -57,6 +57,24 @@ Button LanguageSelection::add_tagged_button(std::string_view picture, Vec2 at, i
     return button;
 }
 
+TouchClaim LanguageSelection::touch_began(Vec2 at) {
+    take_touch_point(at);
+    return TouchClaim::Share;
+}
+
+void LanguageSelection::touch_moved(Vec2 at) {
+    take_touch_point(at);
+}
+
+void LanguageSelection::touch_ended(Vec2 at) {
+    take_touch_point(at);
+    debug_log("x= %f  y = %f", at.x, at.y);
+}
+
+void LanguageSelection::take_touch_point(Vec2 on_screen) {
+    touch_point_ = to_screen().unapply(on_screen).value_or(on_screen);
+}
+
 void LanguageSelection::Button_TouchMethod(MenuItem& sender) {
     play("Tap.mp3");
     if (sender.tag() == kClose) {

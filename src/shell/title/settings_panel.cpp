@@ -61,6 +61,20 @@ void Tovi_setting_panel::panel_enable(float) {
     for (Menu* menu : fan_) menu->set_enabled(true);
 }
 
+TouchClaim Tovi_setting_panel::touch_began(Vec2 at) {
+    touch_point_ = at;
+    return TouchClaim::Share;
+}
+
+void Tovi_setting_panel::touch_moved(Vec2 at) {
+    touch_point_ = at;
+}
+
+void Tovi_setting_panel::touch_ended(Vec2 at) {
+    touch_point_ = at;
+    debug_log("x= %f  y = %f", at.x, at.y);
+}
+
 void Tovi_setting_panel::toggle_fan(MenuItem&) {
     fan_is_open_ = !fan_is_open_;
     const Vec2 spacing = fan_is_open_ ? kFanSpacing : kFanSpacing * -1;

@@ -12,6 +12,11 @@ class Tovi_setting_panel final : public Layer {
 public:
     bool init() override;
 
+    // The panel's own touch members. Touches never reach them: the panel takes taps only through its buttons.
+    TouchClaim touch_began(Vec2 at);
+    void touch_moved(Vec2 at);
+    void touch_ended(Vec2 at);
+
 private:
     using Command = void (Tovi_setting_panel::*)(MenuItem& button);
 
@@ -28,6 +33,7 @@ private:
 
     std::array<Menu*, 5> fan_{};  ///< from the gear outward
     bool fan_is_open_ = false;
+    Vec2 touch_point_;  ///< on the screen
 };
 
 }  // namespace quill
