@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include "common/sprites.h"
 #include "support/test_game.h"
 
@@ -41,6 +43,17 @@ void take_map(TestGame& game) {
     open(game, "case_1_dustbin.png");
     for (int piece = 1; piece <= 9; ++piece) game.tap(numbered("case_1_dust_item_%d.png", piece));
     game.tap("case_1_dustbin_map.png");
+}
+
+/// The frame as drawn, inside the box, row by row from the top.
+std::vector<Uint32> pixels_in(TestGame& game, const Rect& box) {
+    const SDL_Surface& frame = game.draw().develop();
+    std::vector<Uint32> pixels;
+    for (auto row = static_cast<int>(kDesignSize.height - box.top); row < kDesignSize.height - box.bottom; ++row) {
+        const auto* line = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(frame.pixels) + row * frame.pitch);
+        for (auto column = static_cast<int>(box.left); column < box.right; ++column) pixels.push_back(line[column]);
+    }
+    return pixels;
 }
 
 TEST(Study, AnItemIsTakenOnceThoughItsHiddenPictureLiesOnItsIcon) {
@@ -266,6 +279,38 @@ TEST(Study, TheMessageIsReadOrNotAsItWasLeft) {
         }
         EXPECT_FALSE(game.shows("case_1_locked_img_1.png"));
         EXPECT_EQ(game.find("case_1_dustbin.png")->opacity, read ? 255 : 254);
+    }
+}
+
+// The safe on the wall lies under the item details. A tap that falls on it there marks it, and the next room object
+// to be tapped, the dustbin, would open the safe's close-up in place of its own. So what is to be tapped in the
+// wallet and on the phone is drawn clear of the safe: the safe looks the same with it as without it.
+TEST(Study, WhatIsTappedInTheWalletOrOnThePhoneIsDrawnClearOfTheSafe) {
+    struct Case {
+        const char* detail;
+        std::vector<int> steps_done;
+        Place icon;
+        Place tapped;
+        double then;
+    };
+    const Case cases[] = {
+        {"the card, taken", {1, 2, 3, 4, 6, 5}, "main-pnl_1.png", "case_1_wallate_code.png", 3.1},
+        {"the message, read", steps_up_to(9), "main-pnl_6.png", "case_1_mobile_message.png", 0.2},
+    };
+    for (const Case& detail : cases) {
+        SCOPED_TRACE(detail.detail);
+        TestGame game;
+        start_study(game, detail.steps_done);
+        const Rect safe = game.find("case_1_wallate_loker.png")->box;
+        open(game, detail.icon);
+        const std::vector<Uint32> with = pixels_in(game, safe);
+        game.tap(detail.tapped);
+        game.wait(detail.then);
+        const std::vector<Uint32> without = pixels_in(game, safe);
+        ASSERT_EQ(without.size(), with.size());
+        std::size_t changed = 0;
+        for (std::size_t pixel = 0; pixel < with.size(); ++pixel) changed += with[pixel] != without[pixel] ? 1 : 0;
+        EXPECT_EQ(changed, 0U) << "of " << with.size() << " pixels over the safe";
     }
 }
 
