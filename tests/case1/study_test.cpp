@@ -1,5 +1,3 @@
-#include <SDL.h>
-
 #include "common/sprites.h"
 #include "support/test_game.h"
 
@@ -43,17 +41,6 @@ void take_map(TestGame& game) {
     open(game, "case_1_dustbin.png");
     for (int piece = 1; piece <= 9; ++piece) game.tap(numbered("case_1_dust_item_%d.png", piece));
     game.tap("case_1_dustbin_map.png");
-}
-
-/// The frame as drawn, inside the box, row by row from the top.
-std::vector<Uint32> pixels_in(TestGame& game, const Rect& box) {
-    const SDL_Surface& frame = game.draw().develop();
-    std::vector<Uint32> pixels;
-    for (auto row = static_cast<int>(kDesignSize.height - box.top); row < kDesignSize.height - box.bottom; ++row) {
-        const auto* line = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(frame.pixels) + row * frame.pitch);
-        for (auto column = static_cast<int>(box.left); column < box.right; ++column) pixels.push_back(line[column]);
-    }
-    return pixels;
 }
 
 TEST(Study, AnItemIsTakenOnceThoughItsHiddenPictureLiesOnItsIcon) {
@@ -303,14 +290,10 @@ TEST(Study, WhatIsTappedInTheWalletOrOnThePhoneIsDrawnClearOfTheSafe) {
         start_study(game, detail.steps_done);
         const Rect safe = game.find("case_1_wallate_loker.png")->box;
         open(game, detail.icon);
-        const std::vector<Uint32> with = pixels_in(game, safe);
+        const std::vector<std::uint32_t> with = pixels_in(game, safe);
         game.tap(detail.tapped);
         game.wait(detail.then);
-        const std::vector<Uint32> without = pixels_in(game, safe);
-        ASSERT_EQ(without.size(), with.size());
-        std::size_t changed = 0;
-        for (std::size_t pixel = 0; pixel < with.size(); ++pixel) changed += with[pixel] != without[pixel] ? 1 : 0;
-        EXPECT_EQ(changed, 0U) << "of " << with.size() << " pixels over the safe";
+        EXPECT_EQ(pixels_changed(with, pixels_in(game, safe)), 0U) << "of " << with.size() << " pixels over the safe";
     }
 }
 
