@@ -151,6 +151,27 @@ TEST(Room3, WhatIsInHandWhenATouchIsCancelledOrMissesGoesBackToThePanelAndStillW
     }
 }
 
+// The screwdriver in hand takes a bolt out with the zone at its tip, which follows 65 to the right of the finger and
+// 20 above it: the tip is drawn there.
+TEST(Room3, TheScrewdriverInHandIsDrawnWithItsTipWhereItTakesOutABolt) {
+    Room3 game;
+    game.play_to("Drag the screwdriver");
+    game.down("case_1_screwdriver.png");
+    game.move(Vec2{420, 360});
+    game.move(Vec2{430, 380});
+    const std::vector<SpriteView> in_view = game.sprites();
+    const auto tip_zone = std::ranges::find_if(in_view, [](const SpriteView& view) {
+        return view.picture == "hidden_object.png" && std::abs(view.scale - 0.2f) < 0.01f;
+    });
+    ASSERT_NE(tip_zone, in_view.end());
+    const Rect tip = tip_zone->box;
+    EXPECT_EQ(tip.centre(), Vec2(495, 400));
+    const std::vector<std::uint32_t> with = pixels_in(game, tip);
+
+    game.move(Vec2{430, 250});
+    EXPECT_GE(pixels_changed(with, pixels_in(game, tip)), with.size() / 4) << "of " << with.size();
+}
+
 TEST(Room3, TheBoltsOfAPartitionTakenOffOnAnEarlierVisitStayGone) {
     Room3 game;
     game.start_with({48, 49, 54, 55, 56, 57});

@@ -269,5 +269,33 @@ TEST(Study, TheMessageIsReadOrNotAsItWasLeft) {
     }
 }
 
+// The safe on the wall lies under the item details. A tap that falls on it there marks it, and the next room object
+// to be tapped, the dustbin, would open the safe's close-up in place of its own. So what is to be tapped in the
+// wallet and on the phone is drawn clear of the safe: the safe looks the same with it as without it.
+TEST(Study, WhatIsTappedInTheWalletOrOnThePhoneIsDrawnClearOfTheSafe) {
+    struct Case {
+        const char* detail;
+        std::vector<int> steps_done;
+        Place icon;
+        Place tapped;
+        double then;
+    };
+    const Case cases[] = {
+        {"the card, taken", {1, 2, 3, 4, 6, 5}, "main-pnl_1.png", "case_1_wallate_code.png", 3.1},
+        {"the message, read", steps_up_to(9), "main-pnl_6.png", "case_1_mobile_message.png", 0.2},
+    };
+    for (const Case& detail : cases) {
+        SCOPED_TRACE(detail.detail);
+        TestGame game;
+        start_study(game, detail.steps_done);
+        const Rect safe = game.find("case_1_wallate_loker.png")->box;
+        open(game, detail.icon);
+        const std::vector<std::uint32_t> with = pixels_in(game, safe);
+        game.tap(detail.tapped);
+        game.wait(detail.then);
+        EXPECT_EQ(pixels_changed(with, pixels_in(game, safe)), 0U) << "of " << with.size() << " pixels over the safe";
+    }
+}
+
 }  // namespace
 }  // namespace quill

@@ -1,5 +1,7 @@
 #include "support/test_game.h"
 
+#include <SDL.h>
+
 #include "common/progress.h"
 #include "common/sprites.h"
 #include "engine/text.h"
@@ -109,6 +111,25 @@ std::vector<std::string> panel_of(const std::vector<SpriteView>& sprites) {
     }
     std::ranges::sort(names);
     return names;
+}
+
+std::vector<std::uint32_t> pixels_in(TestGame& game, const Rect& box) {
+    const SDL_Surface& frame = game.draw().develop();
+    std::vector<std::uint32_t> pixels;
+    for (auto row = static_cast<int>(kDesignSize.height - box.top); row < kDesignSize.height - box.bottom; ++row) {
+        const auto* line = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(frame.pixels) + row * frame.pitch);
+        for (auto column = static_cast<int>(box.left); column < box.right; ++column) pixels.push_back(line[column]);
+    }
+    return pixels;
+}
+
+std::size_t pixels_changed(const std::vector<std::uint32_t>& before, const std::vector<std::uint32_t>& after) {
+    EXPECT_EQ(before.size(), after.size());
+    std::size_t changed = 0;
+    for (std::size_t pixel = 0; pixel < std::min(before.size(), after.size()); ++pixel) {
+        if (before[pixel] != after[pixel]) ++changed;
+    }
+    return changed;
 }
 
 }  // namespace quill

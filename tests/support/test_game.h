@@ -55,6 +55,11 @@ int take_every_help_trip(int case_number, const AfterHelpTrip& check, const Goal
 /// The pictures, sorted, of those sprites that lie in the item panel.
 std::vector<std::string> panel_of(const std::vector<SpriteView>& sprites);
 
+/// The frame as it is drawn now, inside the box (in design units), row by row from the top.
+std::vector<std::uint32_t> pixels_in(TestGame& game, const Rect& box);
+/// How many pixels differ between two such pieces of frames of the same box.
+std::size_t pixels_changed(const std::vector<std::uint32_t>& before, const std::vector<std::uint32_t>& after);
+
 inline void PrintTo(Vec2 point, std::ostream* out) {
     *out << '(' << point.x << ", " << point.y << ')';
 }
