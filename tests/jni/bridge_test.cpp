@@ -136,6 +136,7 @@ TEST_F(Bridge, JavaTextArrivesAsUtf8) {
         {u"folder \U0001F50E/save", "folder \xF0\x9F\x94\x8E/save"},
         {u"half \xD83D alone", "half \xEF\xBF\xBD alone"},
         {u"\xDD0E\xD83D", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {std::u16string(u"cut\0short", 9), "cut\xEF\xBF\xBDshort"},
     };
     for (const auto& [java_text, utf8] : texts) {
         jstring string =

@@ -157,6 +157,7 @@ TEST(SaveFile, WhatAnEditorOrAStrayByteDoesToItCostsNoOpenCase) {
     } files[] = {
         {"none", whole, "", 3},
         {"a blank line after the end", whole + "\n", "", 3},
+        {"blank lines before the first", "\n \n" + whole, "", 3},
         {"CRLF", replaced(whole, "\n", "\r\n"), "", 3},
         {"a byte-order mark", mark + whole, "", 3},
         {"no last line break", whole.substr(0, whole.size() - 1), "", 3},
@@ -168,6 +169,8 @@ TEST(SaveFile, WhatAnEditorOrAStrayByteDoesToItCostsNoOpenCase) {
         {"a value out of range", replaced(whole, "\"case_level_2\" 3", "\"case_level_2\" 33333333333"), "case_level_2",
          3},
         {"a damaged mark", replaced(whole, "\"temp\" 1", "\"temp\" l"), "temp", 3},
+        {"a key that lost its opening quote", replaced(whole, "\"case_level_2\" 3", "case_level_2\" 3"),
+         "case_level_2\"", 3},
     };
     for (const auto& file : files) {
         SCOPED_TRACE(file.damage);
@@ -176,25 +179,36 @@ TEST(SaveFile, WhatAnEditorOrAStrayByteDoesToItCostsNoOpenCase) {
         write_file(save, file.text);
 
         testing::internal::CaptureStderr();
-        TestGame game({.save = save});
-        game.launch();
-        const std::string said = testing::internal::GetCapturedStderr();
+        {
+            TestGame game({.save = save});
+            game.launch();
+            const std::string said = testing::internal::GetCapturedStderr();
 
-        if (file.dropped.empty()) {
-            EXPECT_EQ(said, "");
-            EXPECT_THAT(names_in(folder.path()), ElementsAre("progress.txt"));
-        } else {
-            EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
-            EXPECT_THAT(said, testing::AllOf(HasSubstr('"' + file.dropped + "\" (line "), HasSubstr("kept as")));
-            EXPECT_EQ(read_file(folder / "progress.txt.unreadable"), file.text);
-        }
-        for (const std::string flag : {"case_1[7]", "case_2[30]"}) {
-            if (flag != file.dropped) {
-                EXPECT_EQ(game.key(flag), 2) << flag;
+            if (file.dropped.empty()) {
+                EXPECT_EQ(said, "");
+                EXPECT_THAT(names_in(folder.path()), ElementsAre("progress.txt"));
+            } else {
+                EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+                EXPECT_THAT(said, testing::AllOf(HasSubstr('"' + file.dropped + "\" (line "), HasSubstr("kept as")));
+                EXPECT_EQ(read_file(folder / "progress.txt.unreadable"), file.text);
+                // What was read is saved again at once, though nothing may change in this game.
+                EXPECT_THAT(names_in(folder.path()), UnorderedElementsAre("progress.txt", "progress.txt.unreadable"));
             }
+            for (const std::string flag : {"case_1[7]", "case_2[30]"}) {
+                if (flag != file.dropped) {
+                    EXPECT_EQ(game.key(flag), 2) << flag;
+                }
+            }
+            EXPECT_EQ(game.key("temp"), 1);
+            EXPECT_EQ(open_cases(game), file.open_cases);
         }
-        EXPECT_EQ(game.key("temp"), 1);
-        EXPECT_EQ(open_cases(game), file.open_cases);
+
+        // And the next game finds the save whole.
+        testing::internal::CaptureStderr();
+        TestGame next({.save = save});
+        next.launch();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(open_cases(next), file.open_cases);
     }
 }
 

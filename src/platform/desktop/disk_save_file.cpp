@@ -64,6 +64,11 @@ std::string shown(std::string_view key, int line) {
 /// read costs only itself, and reading goes on at the next line.
 std::optional<Contents> parse(std::string_view text) {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    // Blank lines before the first line count for the line numbers that a dropped record is named by.
+    const std::size_t first_line_start = text.find_first_not_of(kWhiteSpace);
+    if (first_line_start == std::string_view::npos) return std::nullopt;
+    const auto lines_before = static_cast<int>(std::count(text.begin(), text.begin() + first_line_start, '\n'));
+    text.remove_prefix(first_line_start);
     const std::size_t first_line_end = text.find('\n');
     if (first_line_end == std::string_view::npos ||
         trimmed(text.substr(0, first_line_end), kBlanks) != trimmed(kFirstLine, kWhiteSpace)) {
@@ -77,15 +82,20 @@ std::optional<Contents> parse(std::string_view text) {
 
     Contents contents;
     std::istringstream lines{std::string(body)};
+    std::size_t counted_to = 0;
+    int line = lines_before + 2;  // the body's first, as the file counts
     while (!(lines >> std::ws).eof()) {
         const auto start = static_cast<std::size_t>(lines.tellg());
         std::string key;
-        if (int value = 0; lines >> std::quoted(key) >> value) {
+        // A bare key with a quote in it is a quoted one that lost its opening quote.
+        const bool quoted = body[start] == '"';
+        if (int value = 0; lines >> std::quoted(key) >> value && (quoted || key.find('"') == std::string::npos)) {
             contents.values[key] = value;
             continue;
         }
-        const auto first_line = static_cast<int>(std::count(body.begin(), body.begin() + start, '\n')) + 2;
-        contents.dropped.push_back(shown(key, first_line));
+        line += static_cast<int>(std::count(body.begin() + counted_to, body.begin() + start, '\n'));
+        counted_to = start;
+        contents.dropped.push_back(shown(key, line));
         const std::size_t next_line = body.find('\n', start);
         lines.clear();
         lines.seekg(static_cast<std::streamoff>(next_line == std::string_view::npos ? body.size() : next_line + 1));
@@ -166,6 +176,8 @@ SavedValues DiskSaveFile::load() {
         set_aside("cannot be read", "the game starts afresh");
     } else if (!contents->dropped.empty()) {
         set_aside("cannot be read in full, so " + listed(contents->dropped) + " left out", "the rest is loaded");
+        // At once, since nothing may change in this game: without it the next one would find no save.
+        save(contents->values);
     }
     return contents ? std::move(contents->values) : SavedValues{};
 }

@@ -44,8 +44,8 @@ std::string utf8_of(JNIEnv& java, jstring string) {
         char32_t code = units[at];
         if (is_high_half(code) && at + 1 < length && is_low_half(units[at + 1])) {
             code = 0x10000 + ((code - 0xD800) << 10U) + (units[++at] - 0xDC00);
-        } else if (is_high_half(code) || is_low_half(code)) {
-            code = kReplacement;
+        } else if (is_high_half(code) || is_low_half(code) || code == 0) {
+            code = kReplacement;  // a path would end at a real NUL, and name another file
         }
         append(text, code);
     }
