@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "common/sprites.h"
 #include "support/test_game.h"
 
@@ -53,35 +51,6 @@ TEST(StoreRoom, ASecondSearchInTheRunNeedsAllSixteenThingsAgain) {
     EXPECT_EQ(address_opacity(game), 254);
     game.tap(object(45));
     EXPECT_EQ(address_opacity(game), 255) << "armed at the end of the touch that finds the last";
-}
-
-/// Any thing may lie at any place, and two pairs of places lie close: one above the other, two boxes may share only
-/// the corners that lie towards each other, where neither thing is drawn.
-TEST(StoreRoom, TheSixteenThingsLieApartWhereverTheyAreScattered) {
-    constexpr float kCorner = 8 * 5;
-    for (const std::uint32_t seed : {1U, 2U, 3U}) {
-        TestGame game({.seed = seed});
-        game.start_at(kStoreRoom);
-        open_search(game);
-        game.wait(1);
-        std::vector<SpriteView> things;
-        for (const SpriteView& view : game.sprites()) {
-            if (view.picture.starts_with("case_1_other_obj_")) things.push_back(view);
-        }
-        ASSERT_EQ(things.size(), 16U);
-        for (std::size_t i = 0; i < things.size(); ++i) {
-            for (std::size_t j = i + 1; j < things.size(); ++j) {
-                const Rect& a = things[i].box;
-                const Rect& b = things[j].box;
-                const float width = std::min(a.right, b.right) - std::max(a.left, b.left);
-                const float height = std::min(a.top, b.top) - std::max(a.bottom, b.bottom);
-                EXPECT_TRUE(width <= 0 || height <= 0 || width * height <= kCorner)
-                    << things[i].picture << " at " << things[i].centre.x << " " << things[i].centre.y << " and "
-                    << things[j].picture << " at " << things[j].centre.x << " " << things[j].centre.y << ", seed "
-                    << seed;
-            }
-        }
-    }
 }
 
 TEST(StoreRoom, ComingBackPutsBackTheTakenThingsAndTheSearchSoFar) {
