@@ -1,18 +1,9 @@
 #include <gmock/gmock.h>
 
-#include <fstream>
-
 #include "support/test_game.h"
 
 namespace quill {
 namespace {
-
-std::vector<std::string> lines_of(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 /// What the replay tool prints for the script with `--pages`.
 std::vector<std::string> output_of(const std::filesystem::path& script) {
@@ -35,7 +26,11 @@ TEST(Records, EveryWalkthroughPlaysAsItsRecordSays) {
         SCOPED_TRACE(record.filename().string() +
                      " (if the change is meant: scripts/write_records.sh, then read the diff)");
 
-        const std::vector<std::string> expected = lines_of(record);
+        if (!std::filesystem::exists(record)) {
+            ADD_FAILURE() << "there is no record";
+            continue;
+        }
+        const std::vector<std::string> expected = read_script(record);  // its lines as they stand
         const std::vector<std::string> actual = output_of(file.path());
         const auto [at_expected, at_actual] = std::ranges::mismatch(expected, actual);
         if (at_expected == expected.end() && at_actual == actual.end()) continue;
