@@ -6,7 +6,9 @@
 set -euo pipefail
 bin=$(dirname "$(readlink -f "$0")")/../build/bin
 script=$1 width=${2:-1280} height=${3:-720}
-scratch=$(mktemp -d)
+# The save lives in memory where it can: a take waits for its save to reach the disk, and on a busy disk that stalls
+# the game for longer than the frames it catches up, so it would fall behind the script's clock.
+scratch=$(mktemp -d -p "$( [[ -d /dev/shm && -w /dev/shm ]] && echo /dev/shm || echo "${TMPDIR:-/tmp}")")
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
 { grep '^set ' "$script" || true; } | "$bin/replay" --save "$scratch/save" -
@@ -53,8 +55,10 @@ while read -r line <&3; do
         expect)
             read -r kind key value <<<"$rest"
             if [[ $kind == key ]]; then
-                sleep 0.2
-                grep -xF "\"$key\" $value" "$scratch/save" || { echo "$script: $line does not hold" >&2 && exit 1; }
+                saved() { grep -xF "\"$key\" $value" "$scratch/save"; }
+                saved || { sleep 2 && saved; } || {
+                    echo "$script: $line does not hold; the save holds:" >&2 && cat "$scratch/save" >&2 && exit 1
+                }
             fi
             ;;
     esac
