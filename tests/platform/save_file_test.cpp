@@ -112,6 +112,32 @@ TEST_F(Saving, AFolderInTheFilesPlaceIsLeftAlone) {
     EXPECT_THAT(problems.lines, ElementsAre(HasSubstr("will not be saved")));
 }
 
+TEST_F(Saving, TheLineAboutDroppedRecordsNamesTheFirstFiveAndCountsTheRest) {
+    const auto bad_lines = [](int count) {
+        std::string text = "quillmora save 1\n\"case_level\" 3\n";
+        for (int n = 0; n < count; ++n) text += "\"bad_" + std::to_string(n) + "\" x\n";
+        return text + "end\n";
+    };
+    const struct {
+        int dropped;
+        const char* said;
+    } cases[] = {
+        {1, "so \"bad_0\" (line 3) is left out"},
+        {2, "so \"bad_0\" (line 3) and \"bad_1\" (line 4) are left out"},
+        {5, "(line 5), \"bad_3\" (line 6) and \"bad_4\" (line 7) are left out"},
+        {6, "\"bad_3\" (line 6), \"bad_4\" (line 7) and 1 more are left out"},
+        {50'000, "\"bad_4\" (line 7) and 49995 more are left out"},
+    };
+    create_directories(path.parent_path());
+    for (const auto& damaged : cases) {
+        SCOPED_TRACE(damaged.dropped);
+        problems.lines.clear();
+        write_file(path, bad_lines(damaged.dropped));
+        EXPECT_EQ(on_disk(), (SavedValues{{"case_level", 3}}));
+        EXPECT_THAT(problems.lines, ElementsAre(HasSubstr(damaged.said)));
+    }
+}
+
 /// A player who has opened all three cases and is in the middle of two.
 const SavedValues kReturningPlayer{
     {"case_1[7]", 2}, {"case_2[30]", 2}, {"case_level", 3}, {"case_level_2", 3}, {"temp", 1},

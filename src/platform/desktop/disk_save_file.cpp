@@ -30,18 +30,19 @@ std::string text_of(const SavedValues& values) {
     return text.str();
 }
 
-/// What a file holds, less the records that could not be read.
-struct Contents {
-    SavedValues values;
-    std::vector<std::string> dropped;  ///< each as "\"key\" (line 5)"
-};
-
 // What editors may leave around lines: a byte-order mark, carriage returns, blanks.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kBlanks = " \t\r\v\f";
 constexpr std::string_view kWhiteSpace = " \t\r\v\f\n";
 constexpr std::size_t kLongestKeyShown = 40;
 constexpr std::size_t kDropsNamed = 5;
+
+/// What a file holds, less the records that could not be read: the first few of those by name, and how many.
+struct Contents {
+    SavedValues values;
+    std::vector<std::string> first_dropped;  ///< each as "\"key\" (line 5)"
+    std::size_t dropped = 0;
+};
 
 std::string_view trimmed(std::string_view text, std::string_view blanks) {
     const std::size_t first = text.find_first_not_of(blanks);
@@ -95,7 +96,7 @@ std::optional<Contents> parse(std::string_view text) {
         }
         line += static_cast<int>(std::count(body.begin() + counted_to, body.begin() + start, '\n'));
         counted_to = start;
-        contents.dropped.push_back(shown(key, line));
+        if (contents.dropped++ < kDropsNamed) contents.first_dropped.push_back(shown(key, line));
         const std::size_t next_line = body.find('\n', start);
         lines.clear();
         lines.seekg(static_cast<std::streamoff>(next_line == std::string_view::npos ? body.size() : next_line + 1));
@@ -112,12 +113,12 @@ std::optional<Contents> read(const fs::path& path) {
 }
 
 /// "\"a\" (line 2) is", "\"a\" (line 2) and \"b\" (line 3) are", or the first few and how many more.
-std::string listed(const std::vector<std::string>& dropped) {
-    const std::size_t named = std::min(dropped.size(), kDropsNamed);
-    std::string list = dropped.front();
-    for (std::size_t n = 1; n < named; ++n) list += (n + 1 == dropped.size() ? " and " : ", ") + dropped[n];
-    if (dropped.size() > named) list += " and " + std::to_string(dropped.size() - named) + " more";
-    return list + (dropped.size() == 1 ? " is" : " are");
+std::string listed(const Contents& contents) {
+    const std::vector<std::string>& named = contents.first_dropped;
+    std::string list = named.front();
+    for (std::size_t n = 1; n < named.size(); ++n) list += (n + 1 == contents.dropped ? " and " : ", ") + named[n];
+    if (contents.dropped > named.size()) list += " and " + std::to_string(contents.dropped - named.size()) + " more";
+    return list + (contents.dropped == 1 ? " is" : " are");
 }
 
 /// Where a save that is a symbolic link really lies, so that it is the link's target that is replaced.
@@ -174,8 +175,8 @@ SavedValues DiskSaveFile::load() {
     auto contents = read(path_);
     if (!contents) {
         set_aside("cannot be read", "the game starts afresh");
-    } else if (!contents->dropped.empty()) {
-        set_aside("cannot be read in full, so " + listed(contents->dropped) + " left out", "the rest is loaded");
+    } else if (contents->dropped > 0) {
+        set_aside("cannot be read in full, so " + listed(*contents) + " left out", "the rest is loaded");
         // At once, since nothing may change in this game: without it the next one would find no save.
         save(contents->values);
     }
