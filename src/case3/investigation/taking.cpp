@@ -21,6 +21,14 @@ constexpr BodyClue kBodyClues[MurderScene::kClues] = {
     {Icon::Knife, Step::KnifeTaken},
 };
 
+/// The order in which a take plays its sound, turns input off and writes its step down; a step named last is written
+/// as the item sets off. Each item keeps its own.
+enum class TakeOrder {
+    SoundInputOffStep,
+    InputOffSoundStep,
+    SoundStepInputOff,
+};
+
 /// Any other item travels itself, and gives way to its icon when it lands.
 struct Find {
     Icon icon;
@@ -31,21 +39,19 @@ struct Find {
     float icon_delay = 2.4f;
     float icon_growth_time = 0.1f;
     float input_pause = 2.5f;
-    /// Input goes off before the sound, rather than after it.
-    bool input_off_first = false;
-    /// The step is written down between the sound and input going off, rather than as the item sets off.
-    bool marked_before_input_off = false;
+    TakeOrder order = TakeOrder::SoundInputOffStep;
     bool needs_arming = false;
 };
 
 // clang-format off
 constexpr Find kFinds[] = {
     {.icon = Icon::HouseKey,       .step = Step::HouseKeyTaken,       .flight = {}, .sound = "select.mp3",
-     .vanish_time = 0.01f, .icon_delay = 2.5f, .icon_growth_time = 0.01f, .input_pause = 3, .input_off_first = true,
-     .needs_arming = true},
-    {.icon = Icon::Parcel,         .step = Step::ParcelTaken,         .flight = {}, .input_off_first = true},
+     .vanish_time = 0.01f, .icon_delay = 2.5f, .icon_growth_time = 0.01f, .input_pause = 3,
+     .order = TakeOrder::InputOffSoundStep, .needs_arming = true},
+    {.icon = Icon::Parcel,         .step = Step::ParcelTaken,         .flight = {},
+     .order = TakeOrder::InputOffSoundStep},
     {.icon = Icon::Opener,         .step = Step::OpenerTaken,         .flight = {.arrives_at = 0.6f},
-     .marked_before_input_off = true},
+     .order = TakeOrder::SoundStepInputOff},
     {.icon = Icon::Phone,          .step = Step::PhoneTaken,          .flight = {.arrives_at = 0.7f}},
     {.icon = Icon::Glass,          .step = Step::GlassTaken,          .flight = {.peak = 1.8f, .settled = 1.5f,
                                                                                  .arrives_at = 1}},
@@ -87,13 +93,24 @@ bool case_3_investigation::can_take(const Sprite* item, Icon icon, Vec2 at) cons
 
 void case_3_investigation::take(Sprite* item, Icon icon) {
     const Find& find = *std::ranges::find(kFinds, icon, &Find::icon);
-    if (find.input_off_first) pause_input(find.input_pause);
-    play(find.sound);
-    if (find.marked_before_input_off) kSteps.mark_done(find.step);
-    if (!find.input_off_first) pause_input(find.input_pause);
+    switch (find.order) {
+        case TakeOrder::SoundInputOffStep:
+            play(find.sound);
+            pause_input(find.input_pause);
+            break;
+        case TakeOrder::InputOffSoundStep:
+            pause_input(find.input_pause);
+            play(find.sound);
+            break;
+        case TakeOrder::SoundStepInputOff:
+            play(find.sound);
+            kSteps.mark_done(find.step);
+            pause_input(find.input_pause);
+            break;
+    }
     item->run(sequence(fly_to(panel_.slot(icon), find.flight), scale_to(find.vanish_time, 0)));
     panel_[icon]->run(scale_after(find.icon_delay, 1, find.icon_growth_time));
-    if (!find.marked_before_input_off) kSteps.mark_done(find.step);
+    if (find.order != TakeOrder::SoundStepInputOff) kSteps.mark_done(find.step);
 }
 
 void case_3_investigation::take_parcel() {
