@@ -53,6 +53,30 @@ TEST(StoreRoom, ASecondSearchInTheRunNeedsAllSixteenThingsAgain) {
     EXPECT_EQ(address_opacity(game), 255) << "armed at the end of the touch that finds the last";
 }
 
+TEST(StoreRoom, TheTapThatOpensTheSearchFindsNothingThatShowsUnderTheFingerOnlyThen) {
+    // The arrow's middle, where one of the sixteen things always comes to lie, whatever the draw.
+    constexpr Vec2 kOverAThing{685, 337};
+    TestGame game;
+    game.start_at(kStoreRoom);
+    game.tap("case_1_screwdriver.png");
+    game.wait(3.1);
+    game.tap("case_1_image_pices_1.png");
+    game.wait(3.1);
+    game.tap(kBackRoomDoor);
+    game.wait(0.6);
+    game.clear_events();
+    game.tap(kOverAThing);
+    EXPECT_TRUE(game.shows("case_1_2_hidden_bg.jpg"));
+    EXPECT_THAT(game.sounds(), ElementsAre("click_3.mp3"));
+    for (int number = 30; number <= 45; ++number) {
+        EXPECT_FALSE(game.has_done(1, number)) << number;
+        EXPECT_TRUE(game.shows(object(number))) << number;
+    }
+    game.wait(1);
+    game.tap(kOverAThing);  // and the next tap finds it
+    EXPECT_THAT(game.sounds(), ElementsAre("click_3.mp3", "select.mp3"));
+}
+
 TEST(StoreRoom, ComingBackPutsBackTheTakenThingsAndTheSearchSoFar) {
     TestGame game;
     game.start_at(kStoreRoom, 1, {14});

@@ -18,7 +18,7 @@ void case_1_investigation_2::set_up() {
 
 void case_1_investigation_2::touch_began(Vec2 at) {
     if (plays_arrest_) return;
-    tap_store_room(at);
+    if (tap_store_room(at)) return;
     if (hidden_objects_.find_at(at)) return;
     if (hits(help_button_, at)) open_help();
 }

@@ -38,7 +38,8 @@ private:
     // store_room.cpp
     void add_store_room();
     void check_userdefault(float);
-    void tap_store_room(Vec2 at);
+    /// True when the tap opened the search, which is then all that it does.
+    bool tap_store_room(Vec2 at);
     void take(Find& find);
     void open_search();
     void show_search();

@@ -42,13 +42,24 @@ void case_1_investigation_2::check_userdefault(float) {
     if (kSteps.is_done(Step::SearchOpened)) show_search();
 }
 
-void case_1_investigation_2::tap_store_room(Vec2 at) {
-    if (!screwdriver_.taken && hits(screwdriver_.sprite, at)) return take(screwdriver_);
-    if (!photo_piece_.taken && hits(photo_piece_.sprite, at)) return take(photo_piece_);
-    if (hits(up_arrow_, at)) return open_search();
-    if (hits_armed(address_.in_room, at)) return read_address();
-    if (hits(address_.close_up, at)) return take_address();
-    if (hits(right_arrow_, at)) return leave_with_address();
+// The tap that opens the search claims the touch: the things it brings into view under the finger were never seen, so
+// that tap finds none of them.
+bool case_1_investigation_2::tap_store_room(Vec2 at) {
+    if (!screwdriver_.taken && hits(screwdriver_.sprite, at)) {
+        take(screwdriver_);
+    } else if (!photo_piece_.taken && hits(photo_piece_.sprite, at)) {
+        take(photo_piece_);
+    } else if (hits(up_arrow_, at)) {
+        open_search();
+        return true;
+    } else if (hits_armed(address_.in_room, at)) {
+        read_address();
+    } else if (hits(address_.close_up, at)) {
+        take_address();
+    } else if (hits(right_arrow_, at)) {
+        leave_with_address();
+    }
+    return false;
 }
 
 void case_1_investigation_2::take(Find& find) {
