@@ -169,6 +169,22 @@ TEST_F(Matching, TheTenthMatchEndsInTheArrest) {
 
 // Opened over the note's board, the laptop hides it, and once the pen drive is in nothing closes it: it goes when the
 // arrest begins, which would otherwise show it over the suspect's photo.
+TEST_F(Investigation, TheKeyThatOpenedTheSafeIsNotSeenInItAgain) {
+    start(steps_up_to(16));
+    game.tap("case_2_pic-1.png");
+    game.wait(0.5);
+    game.drag("case_2_pnl_item_4.png", Vec2{512, 402});
+    game.wait(3.2);
+    game.tap("case_2_locker-pic-2.png");
+    game.wait(3);
+    game.tap("close.png");
+    game.wait(1);
+    game.tap("case_2_hide-pic-1.png");
+    game.wait(1);
+    ASSERT_TRUE(game.shows("case_2_locker(4).png"));
+    EXPECT_FALSE(game.shows("case_2_locker(1).png"));
+}
+
 TEST_F(Investigation, TheBoardLeftUpUnderTheLaptopGoesWhenTheArrestBegins) {
     start(steps_up_to(31));
     game.wait(0.6);

@@ -24,7 +24,8 @@ bool Locker::try_key(Sprite* key) {
         return false;
     }
     opened_ = true;
-    keyhole_->run(sequence(move_to(0.5f, {520, 398}), move_to(0.5f, {543, 396}), scale_to(0.01f, 0)));
+    // Hidden once it has turned, or the close-up would bring it back, afloat in the open safe.
+    keyhole_->run(sequence(move_to(0.5f, {520, 398}), move_to(0.5f, {543, 396}), scale_to(0.01f, 0), hide()));
     arm(photo_);
     door_->run(sequence(wait(2), animate({std::string(kOpenDoor)}, 0.5f)));
     return true;
