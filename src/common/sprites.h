@@ -93,6 +93,21 @@ inline bool hits(const Node* node, Vec2 point) {
 inline bool hits_armed(const Node* node, Vec2 point) {
     return is_armed(node) && hits(node, point);
 }
+/// For a tap: it hits the node, and no close-up's frame in view hides the node there. Drags and drops use hits.
+inline bool reaches(const Node* node, Vec2 point) {
+    return hits(node, point) && !node->is_hidden_at(point);
+}
+inline bool reaches_armed(const Node* node, Vec2 point) {
+    return is_armed(node) && reaches(node, point);
+}
+/// A close-up's frame or a popup's backdrop: while in view, a tap inside it reaches only what is drawn over it.
+void make_frames(const auto&... frames) {
+    (change_each([](Node& node) { node.set_hides_taps(true); }, frames), ...);
+}
+/// Things of the room that are drawn over the frames: these hide them from taps all the same.
+void keep_under_frames(const auto&... nodes) {
+    (change_each([](Node& node) { node.set_under_frames(true); }, nodes), ...);
+}
 inline bool overlaps(const Node* dragged, const Node* target) {
     return dragged->box().intersects(target->box());
 }

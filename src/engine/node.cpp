@@ -50,6 +50,21 @@ bool Node::covers(Vec2 screen_point) const {
     return point && Rect::of(size_).contains(*point) && is_in_view();
 }
 
+bool Node::is_hidden_at(Vec2 point) const {
+    const Vec2 on_screen = parent_ ? parent_->to_screen().apply(point) : point;
+    const Node* root = this;
+    while (root->parent_) root = root->parent_;
+
+    // Those drawn later than this one, in drawing order, are those over it.
+    bool over = under_frames_;
+    const std::function<bool(const Node&)> hides = [&](const Node& node) {
+        if (over && node.hides_taps_ && node.covers(on_screen)) return true;
+        if (&node == this) over = true;
+        return std::ranges::any_of(node.children_, [&](const auto& child) { return hides(*child); });
+    };
+    return hides(*root);
+}
+
 void Node::step() {
     std::vector<Scheduler::Due> due;
     advance(due);

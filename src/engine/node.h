@@ -70,6 +70,16 @@ public:
     /// In view, with this point of the screen on it.
     [[nodiscard]] bool covers(Vec2 screen_point) const;
 
+    /// Makes the node hide from taps what is drawn under it, wherever it is in view: a close-up's frame does, since
+    /// the player sees nothing of the room through it.
+    void set_hides_taps(bool hides) { hides_taps_ = hides; }
+    /// For a thing of the room that is drawn over the frames, as an unseen tap zone added late may be: they hide it
+    /// from taps all the same.
+    void set_under_frames(bool under) { under_frames_ = under; }
+    /// Whether a node that hides taps is in view over this one at that point, which is in the space of this one's
+    /// parent.
+    [[nodiscard]] bool is_hidden_at(Vec2 point) const;
+
     /// Runs beside the node's other actions. Where two set the same thing, the one started later wins.
     void run(Action action) { actions_.push_back(std::move(action)); }
     void stop_actions() { actions_.clear(); }
@@ -138,6 +148,8 @@ private:
     float rotation_ = 0;
     Size size_;
     int tag_ = -1;
+    bool hides_taps_ = false;
+    bool under_frames_ = false;
     std::uint8_t opacity_ = 255;
     bool visible_ = true;
     bool positioned_by_corner_ = false;

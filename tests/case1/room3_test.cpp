@@ -211,8 +211,8 @@ TEST(Room3, TakingTheThirdPieceOfEvidenceStartsTheScanner) {
     EXPECT_EQ(game.scene(), kRoom);
 }
 
-// The T-shirt's tap zone lies over the packet of cigarettes and the bag's over the watch: when the tap that takes the
-// last of the three also opens a close-up, the close-up's short pause does not bring input back before the scanner.
+// The T-shirt's tap zone lies under the packet of cigarettes and the bag's under the watch, and the close-up's frame
+// hides both: the tap that takes the last of the three opens nothing else, and input stays off until the scanner.
 TEST(Room3, TheTapThatTakesTheLastEvidenceAndHitsAnOpenerKeepsInputOffUntilTheScannerIsShown) {
     struct Case {
         const char* first;
@@ -234,10 +234,9 @@ TEST(Room3, TheTapThatTakesTheLastEvidenceAndHitsAnOpenerKeepsInputOffUntilTheSc
         game.clear_events();
         game.tap(evidence.last);
         game.wait(2.1);
-        EXPECT_THAT(
-            game.timeline({"sound", "input"}),
-            testing::ElementsAre("0.000 sound select_itemicon1.mp3", "0.000 input off", "0.000 sound touchWrong.mp3",
-                                 "0.000 sound hair-colour-done.mp3", "2.000 input on"));
+        EXPECT_THAT(game.timeline({"sound", "input"}),
+                    testing::ElementsAre("0.000 sound touchWrong.mp3", "0.000 input off",
+                                         "0.000 sound hair-colour-done.mp3", "2.000 input on"));
         EXPECT_TRUE(game.shows("scan-3.png"));
         EXPECT_EQ(game.find("Description.png")->opacity, 254);
     }

@@ -185,14 +185,25 @@ TEST_F(Investigation, TheKeyThatOpenedTheSafeIsNotSeenInItAgain) {
     EXPECT_FALSE(game.shows("case_2_locker(1).png"));
 }
 
-TEST_F(Investigation, TheBoardLeftUpUnderTheLaptopGoesWhenTheArrestBegins) {
+// Once the note is taken, the board stays up as a close-up, and it hides the laptop on the desk: a tap there opens
+// nothing until the board is closed, so that the laptop never stands over the board, to be left up at the arrest.
+TEST_F(Investigation, TheBoardHidesTheLaptopUntilItIsClosedAndIsGoneAtTheArrest) {
     start(steps_up_to(31));
     game.wait(0.6);
     game.drag("case_2_pnl_item_10.png", Vec2{554, 369});  // the last scrap
     game.wait(1.5);
     game.tap("case_2_paper_final-piece-.png");
     game.wait(3);
-    game.tap({457, 350});  // the laptop, with the board still up
+    game.clear_events();
+    game.tap({457, 350});  // the laptop, under the board
+    game.wait(0.5);
+    EXPECT_THAT(game.events(), testing::IsEmpty());
+    EXPECT_FALSE(game.shows("case_2_lp_pop_bg.png"));
+    ASSERT_TRUE(game.shows("case_2_paper-piece_BG.png"));
+
+    game.tap("close.png");
+    game.wait(1);
+    game.tap({457, 350});
     game.wait(0.5);
     game.tap({721, 340});
     game.wait(0.5);
@@ -206,7 +217,6 @@ TEST_F(Investigation, TheBoardLeftUpUnderTheLaptopGoesWhenTheArrestBegins) {
         game.tap(photo);
         game.wait(0.5);
     }
-    ASSERT_TRUE(game.shows("case_2_paper-piece_BG.png"));
     const std::pair<int, Vec2> matches[] = {{3, {437, 574}},  {14, {676, 519}}, {18, {352, 656}}, {13, {368, 623}},
                                             {17, {434, 651}}, {12, {542, 528}}, {19, {628, 631}}, {15, {654, 583}},
                                             {2, {322, 537}},  {16, {542, 528}}};

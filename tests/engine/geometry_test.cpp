@@ -31,6 +31,30 @@ TEST_F(Geometry, ALayerScalesAboutItsAnchorWithoutMoving) {
     EXPECT_THAT(layer.box(), is_box(0, 192, 1024, 768));
 }
 
+// A close-up's frame hides the room from taps, but not from drops, and not what is drawn over it.
+TEST_F(Geometry, AFrameInViewHidesFromTapsWhatIsDrawnUnderItAndWhatLiesInTheRoom) {
+    auto& layer = show<Layer>();
+    const Sprite* under = add_sprite(layer, kSquare, {500, 400});
+    Sprite* frame = add_sprite(layer, kSquare, {520, 400});
+    make_frames(frame);
+    const Sprite* over = add_sprite(layer, kSquare, {500, 400});
+    Sprite* zone = add_sprite(layer, kSquare, {500, 400});
+    keep_under_frames(zone);
+
+    EXPECT_FALSE(reaches(under, {500, 400}));
+    EXPECT_TRUE(reaches(under, {460, 400}));  // outside the frame
+    EXPECT_TRUE(reaches(over, {500, 400}));
+    EXPECT_FALSE(reaches(zone, {500, 400}));
+    EXPECT_TRUE(hits(under, {500, 400}));
+    EXPECT_TRUE(overlaps(under, frame));
+
+    frame->set_visible(false);
+    EXPECT_TRUE(reaches(under, {500, 400}));
+    frame->set_visible(true);
+    scale_out(frame);
+    EXPECT_TRUE(reaches(zone, {500, 400}));
+}
+
 TEST_F(Geometry, AScaledOutNodeIsNeverTappedButIsAPointForADrop) {
     auto& layer = show<Layer>();
     const Sprite* target = add_scaled_out(layer, kSquare, {500, 400});

@@ -14,7 +14,7 @@ struct Item {
     Sprite* in_room = nullptr;
     bool taken = false;
 
-    [[nodiscard]] bool is_offered_at(Vec2 point) const { return !taken && hits_armed(sprite, point); }
+    [[nodiscard]] bool is_offered_at(Vec2 point) const { return !taken && reaches_armed(sprite, point); }
     void show(float scale = 1) const {
         if (!taken) sprite->set_scale(scale);
     }

@@ -69,7 +69,11 @@ void case_1_investigation::add_room() {
 }
 
 void case_1_investigation::add_close_ups() {
-    const auto add_backdrop = [this](std::string_view picture) { return add_scaled_out(*this, picture, kCentre); };
+    const auto add_backdrop = [this](std::string_view picture) {
+        Sprite* backdrop = add_scaled_out(*this, picture, kCentre);
+        make_frames(backdrop);
+        return backdrop;
+    };
 
     close_ups_.define(CloseUp::Phone, offering(add_backdrop("case_1_mobile_popup.png"), phone_));
     phone_.sprite = add_scaled_out(*this, "case_1_hidde_mobile_2.png", {512, 481});
@@ -96,6 +100,7 @@ void case_1_investigation::add_close_ups() {
     close_ups_.define(CloseUp::Safe, std::move(safe));
 
     number_area_ = add_hidden(*this, "case_1_number.png", {688, 468});
+    keep_under_frames(number_area_);  // the note on the pin board, drawn over the frames before it
     close_ups_.define(CloseUp::Number, {.nodes = {add_backdrop("case_1_code_popup.png")}});
 }
 
@@ -113,6 +118,7 @@ void case_1_investigation::add_icons() {
 
 void case_1_investigation::add_details() {
     detail_backdrop_ = add_scaled_out(*this, "case_1_panel_popup.png", kCentre);
+    make_frames(detail_backdrop_);
     phone_screen_.screen = add_scaled_out(*this, "lvl_5-46.png", kCentre);
     code_book_.covers = add_scaled_out(*this, "case_1_panel_book.png", kCentre);
     code_book_.page = add_scaled_out(*this, "case_1_panel_book_code.png", {572, 398});

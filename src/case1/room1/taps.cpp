@@ -24,17 +24,17 @@ void case_1_investigation::touch_began(Vec2 at) {
         start_drag(Drag::MapPiece);
         once(kClosingDelay, &case_1_investigation::close_popup);
     }
-    if (hits(help_button_, at)) open_help();
+    if (reaches(help_button_, at)) open_help();
 }
 
 void case_1_investigation::tap_room(Vec2 at) {
-    if (hits(phone_.in_room, at)) return ask_for(CloseUp::Phone);
-    if (hits(cigarette_.in_room, at)) return ask_for(CloseUp::Cigarette);
-    if (hits_armed(dustbin_.in_room, at)) return open_dustbin();
-    if (hits(locker_.in_room, at)) return ask_for(CloseUp::Shelf);
-    if (hits_armed(safe_.in_room, at)) return ask_for(CloseUp::Safe);
-    if (hits(book_.in_room, at)) return ask_for(CloseUp::Shelf);
-    if (hits(number_area_, at)) return ask_for(CloseUp::Number);
+    if (reaches(phone_.in_room, at)) return ask_for(CloseUp::Phone);
+    if (reaches(cigarette_.in_room, at)) return ask_for(CloseUp::Cigarette);
+    if (reaches_armed(dustbin_.in_room, at)) return open_dustbin();
+    if (reaches(locker_.in_room, at)) return ask_for(CloseUp::Shelf);
+    if (reaches_armed(safe_.in_room, at)) return ask_for(CloseUp::Safe);
+    if (reaches(book_.in_room, at)) return ask_for(CloseUp::Shelf);
+    if (reaches(number_area_, at)) return ask_for(CloseUp::Number);
 }
 
 void case_1_investigation::tap_close_up_items(Vec2 at) {
@@ -48,24 +48,24 @@ void case_1_investigation::tap_close_up_items(Vec2 at) {
 void case_1_investigation::tap_popup(Vec2 at) {
     if (card_.is_offered_at(at)) {
         take_card();
-    } else if (hits(close_button_, at)) {
+    } else if (reaches(close_button_, at)) {
         play("Common_close.mp3");
         once(kClosingDelay, &case_1_investigation::close_popup);
-    } else if (hits(detail_close_button_, at)) {
+    } else if (reaches(detail_close_button_, at)) {
         play("Common_close.mp3");
         once(kClosingDelay, &case_1_investigation::close_panel);
-    } else if (hits(phone_screen_.message, at)) {
+    } else if (reaches(phone_screen_.message, at)) {
         read_message();
     }
 }
 
 void case_1_investigation::tap_icons(Vec2 at) {
-    if (hits_armed(panel_[Icon::Phone], at)) return ask_for(Detail::Phone);
-    if (hits(panel_[Icon::Book], at)) return ask_for(Detail::Book);
-    if (hits(panel_[Icon::Locker], at)) return ask_for(Detail::Locker);
-    if (hits(panel_[Icon::Wallet], at)) return ask_for(Detail::Wallet);
-    if (hits(panel_[Icon::Key], at) && close_ups_.is_marked(CloseUp::Safe)) return start_drag(Drag::Key);
-    if (hits(panel_[Icon::Card], at) && details_.is_marked(Detail::Book)) return start_drag(Drag::Card);
+    if (reaches_armed(panel_[Icon::Phone], at)) return ask_for(Detail::Phone);
+    if (reaches(panel_[Icon::Book], at)) return ask_for(Detail::Book);
+    if (reaches(panel_[Icon::Locker], at)) return ask_for(Detail::Locker);
+    if (reaches(panel_[Icon::Wallet], at)) return ask_for(Detail::Wallet);
+    if (reaches(panel_[Icon::Key], at) && close_ups_.is_marked(CloseUp::Safe)) return start_drag(Drag::Key);
+    if (reaches(panel_[Icon::Card], at) && details_.is_marked(Detail::Book)) return start_drag(Drag::Card);
 }
 
 void case_1_investigation::take(Item& item, const Take& how) {

@@ -35,7 +35,7 @@ TornMap::TornMap(Node& parent, const Panel& panel)
 
 bool TornMap::pick_up_at(Vec2 point) {
     for (std::size_t i = 0; i < icons_.size(); ++i) {
-        if (!hits(icons_[i], point)) continue;
+        if (!reaches(icons_[i], point)) continue;
         held_ = pieces_[i];
         scale_in(board_);
         return true;

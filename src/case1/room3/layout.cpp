@@ -58,6 +58,8 @@ void case_1_investigation_3::set_up() {
     add_computer();
     add_last_bag();
     add_evidence_and_scanner();
+    for (const auto& [close_up, picture] : pictures_) make_frames(picture);
+    make_frames(backdrop_, bag_.bag, last_bag_.frame);
     close_button_ = add_scaled_out(*this, "close.png", {825, 611});
     help_button_ = add_help_button(*this);
     define_close_ups();
@@ -85,6 +87,7 @@ void case_1_investigation_3::add_close_ups() {
     };
     backdrop_ = add_scaled_out(*this, "case_1_3_popop.png", kCentre);
     Sprite* photo_frame = add_scaled_out(*this, "case_1_img_puzzle_popup.png", kCentre);
+    make_frames(photo_frame);
     std::array<Sprite*, Photo::kPieces> cells{};
     for (std::size_t i = 0; i < Photo::kPieces; ++i) {
         cells[i] =
@@ -147,6 +150,9 @@ void case_1_investigation_3::add_tap_zones() {
     photo_->piece(Icon::BroughtPiece).in_panel = true;
     computer_opener_.zone = add_tap_zone(*this, {155, 133}, 0.8f);
     last_bag_opener_.zone = add_tap_zone(*this, {551, 426}, 0.8f);
+    // They lie on the room, though they are drawn over the frames of some close-ups.
+    keep_under_frames(key_zone_, clock_zone_, t_shirt_zone_, photo_zone_, bag_opener_.zone, computer_opener_.zone,
+                      last_bag_opener_.zone);
 }
 
 void case_1_investigation_3::add_bag() {

@@ -77,7 +77,7 @@ void case_1_investigation_3::scan(float) {
 
 void case_1_investigation_3::tap_scanner(Vec2 at) {
     const auto row =
-        std::ranges::find_if(kScans, [&](const ScanRow& scan) { return hits_armed(panel_[scan.object], at); });
+        std::ranges::find_if(kScans, [&](const ScanRow& scan) { return reaches_armed(panel_[scan.object], at); });
     if (row == std::end(kScans)) return;
     Sprite* const object = panel_[row->object];
     pause_input(row->input_after);

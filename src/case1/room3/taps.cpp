@@ -33,12 +33,12 @@ void case_1_investigation_3::touch_began(Vec2 at) {
         tap_bag_and_computer(at);
         tap_anything(at);
     }
-    if (hits_armed(help_button_, at)) open_help();
+    if (reaches_armed(help_button_, at)) open_help();
 }
 
 void case_1_investigation_3::tap_room(Vec2 at) {
-    const auto on = [at](const Node* node) { return hits(node, at); };
-    const auto on_armed = [at](const Node* node) { return hits_armed(node, at); };
+    const auto on = [at](const Node* node) { return reaches(node, at); };
+    const auto on_armed = [at](const Node* node) { return reaches_armed(node, at); };
     const auto on_opener = [&](const Opener& opener, CloseUp close_up) {
         return opener.available && !close_ups_.is_marked(close_up) && on(opener.zone);
     };
@@ -84,8 +84,8 @@ void case_1_investigation_3::tap_room(Vec2 at) {
 }
 
 void case_1_investigation_3::tap_bag_and_computer(Vec2 at) {
-    const auto on = [at](const Node* node) { return hits(node, at); };
-    const auto on_armed = [at](const Node* node) { return hits_armed(node, at); };
+    const auto on = [at](const Node* node) { return reaches(node, at); };
+    const auto on_armed = [at](const Node* node) { return reaches_armed(node, at); };
 
     // clang-format off
     const Reaction chain[] = {
@@ -108,19 +108,19 @@ void case_1_investigation_3::tap_bag_and_computer(Vec2 at) {
 }
 
 void case_1_investigation_3::tap_anything(Vec2 at) {
-    if (hits(panel_[Icon::BagItem], at)) ask_for(CloseUp::Evidence, Input::StaysOn, "touchWrong.mp3");
-    if (last_bag_.opened && !last_bag_.item_taken && hits(last_bag_.item, at)) take_last_bag_item();
+    if (reaches(panel_[Icon::BagItem], at)) ask_for(CloseUp::Evidence, Input::StaysOn, "touchWrong.mp3");
+    if (last_bag_.opened && !last_bag_.item_taken && reaches(last_bag_.item, at)) take_last_bag_item();
     for (const Icon piece : {Icon::FloorPiece, Icon::WindowPiece, Icon::BroughtPiece}) {
-        if (hits_armed(panel_[piece], at)) pick_up(piece, "click_3.mp3");
+        if (reaches_armed(panel_[piece], at)) pick_up(piece, "click_3.mp3");
     }
-    if (hits(close_button_, at)) {
+    if (reaches(close_button_, at)) {
         play("click_3.mp3");
         once(kClosingDelay, &case_1_investigation_3::close_popup);
     }
     turn_bag_wheel(at);
     turn_black_number(at);
     for (std::size_t i = 0; i < Evidence::kItems; ++i) {
-        if (hits(evidence_.items[i], at)) {
+        if (reaches(evidence_.items[i], at)) {
             collect(i);
             break;
         }

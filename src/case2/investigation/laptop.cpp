@@ -28,6 +28,7 @@ void Laptop::add(Node& parent, EvidenceMatch& evidence, std::function<void()> on
         return add_scaled_out(parent, picture, at, kOnLaptopZ);
     };
     backdrop_ = add_scaled_out(parent, "case_2_lp_pop_bg.png", {512, 434});
+    make_frames(backdrop_);
     laptop_ = on_laptop("case_2_laptop.png", {509, 444});
     power_button_ = on_laptop("case_2_lp_button.png", {721, 340});
     screen_ = on_laptop("case_2_pass_bg.png", {507, 502});

@@ -123,6 +123,7 @@ void case_2_investigation::add_close_ups_of_bedroom_and_study(Stills& stills) {
     };
     for (const Simple& each : simple) {
         Sprite* backdrop = add_scaled_out(*this, each.backdrop, kCentre);
+        make_frames(backdrop);
         Sprite* item = offer(each.icon, add_scaled_out(*this, each.item, each.item_at), each.room_object);
         stills[each.close_up] = {backdrop, item};
     }
@@ -131,6 +132,7 @@ void case_2_investigation::add_close_ups_of_bedroom_and_study(Stills& stills) {
 void case_2_investigation::add_study_drawers(Stills& stills) {
     stills[CloseUp::FirstDrawer] = {add_scaled_out(*this, "case_2_drowar-BG-1.png", kCentre)};
     stills[CloseUp::SecondDrawer] = {add_scaled_out(*this, "case_2_drowar-BG_2.png", kCentre)};
+    make_frames(stills[CloseUp::FirstDrawer], stills[CloseUp::SecondDrawer]);
     study_.scrap_in_drawer = add_scaled_out(*this, "case_2_drawer_1_in_pop_2.png", {512, 447});
     study_.item_in_drawer = add_scaled_out(*this, "case_2_drawer_2_in_pop_2.png", {499, 403});
     study_.scrap_to_take = offer(Icon::DrawerScrap, add_scaled_out(*this, "case_2_pnl_item_10.png", {511, 505}));
@@ -142,12 +144,14 @@ void case_2_investigation::add_lounge(Stills& stills) {
     lounge_.box = add_scaled_out(*this, "case_2_box_use-part.png", {904, 193});
     lounge_.wall_picture = add_scaled_out(*this, "case_2_pic-1.png", {277, 619});
     Sprite* box_backdrop = add_scaled_out(*this, "case_2_box_popup-4.png", kCentre);
+    make_frames(box_backdrop);
     Sprite* open_box = add_scaled_out(*this, "case_2_box-1.png", kCentre);
     Sprite* box_scrap =
         offer(Icon::BoxScrap, add_scaled_out(*this, "case_2-box_use-part-4.png", {575, 335}), lounge_.box);
     stills[CloseUp::Box] = {open_box, box_scrap, box_backdrop};
 
     stills[CloseUp::LoungeDrawer] = {add_scaled_out(*this, "case_2_drower-bg_4.png", kCentre)};
+    make_frames(stills[CloseUp::LoungeDrawer]);
     lounge_.open_drawer = add_scaled_out(*this, "case_2_drower-open_4.png", {476, 387});
     lounge_.key = offer(Icon::Key, add_scaled_out(*this, "case_2_key.png", {500, 412}));
 
@@ -155,8 +159,10 @@ void case_2_investigation::add_lounge(Stills& stills) {
     offer(Icon::LockerPhoto, locker_.photo());
 
     lounge_.dustbin = add_scaled_out(*this, "case_2_dustbin-1.png", {68, 221});
-    stills[CloseUp::Dustbin] = {add_scaled_out(*this, "case_2_dustbin_bg.png", kCentre),
-                                add_scaled_out(*this, "case_2_dustbin-2.png", {566, 379})};
+    keep_under_frames(lounge_.dustbin);
+    Sprite* bin_backdrop = add_scaled_out(*this, "case_2_dustbin_bg.png", kCentre);
+    make_frames(bin_backdrop);
+    stills[CloseUp::Dustbin] = {bin_backdrop, add_scaled_out(*this, "case_2_dustbin-2.png", {566, 379})};
     lounge_.bin_scrap = offer(Icon::BinScrap, add_scaled_out(*this, "case_2_dust_part-1.png", {473, 420}));
     lounge_.bin_corner = offer(Icon::BinCorner, add_scaled_out(*this, "case_2_dust_paper-piece-5.png", {566, 379}));
     lounge_.pen_drive = offer(Icon::PenDrive, add_scaled_out(*this, "case_2_pen-drive.png", {510, 310}));
@@ -170,10 +176,12 @@ void case_2_investigation::add_dressing_room(Stills& stills) {
     room.hat = add_scaled_out(*this, "case_2_hat.png", {463, 250});
     room.dress_part = add_scaled_out(*this, "case_2_use-part-5.png", {200, 289});
     room.dress = add_scaled_out(*this, "case_2_drs.png", {652, 526});
+    keep_under_frames(room.phone, room.hat, room.dress_part, room.dress);
 
     constexpr Vec2 kPopup{562, 384};
     constexpr Vec2 kDressPieces[] = {{410, 367}, {463, 383}, {491, 380}, {492, 425}, {529, 390}};
     stills[CloseUp::Dress] = {add_scaled_out(*this, "case_2__drs-popup.png", kPopup)};
+    make_frames(stills[CloseUp::Dress]);
     for (std::size_t i = 0; i < room.dress_pieces.size(); ++i) {
         room.dress_pieces[i] =
             add_scaled_out(*this, numbered("case_2_dress_pop_%d.png", static_cast<int>(i) + 1), kDressPieces[i]);
@@ -185,6 +193,7 @@ void case_2_investigation::add_dressing_room(Stills& stills) {
     const auto add_simple = [&](CloseUp close_up, std::string_view backdrop, std::string_view item, Vec2 item_at,
                                 Icon icon, Sprite* room_object) {
         Sprite* shown = add_scaled_out(*this, backdrop, kPopup);
+        make_frames(shown);
         stills[close_up] = {shown, offer(icon, add_scaled_out(*this, item, item_at), room_object)};
     };
     add_simple(CloseUp::Phone, "case_2_mobile-popup.png", "case_2_mobile-in-popup-.png", {620, 480}, Icon::Phone,
@@ -199,6 +208,8 @@ void case_2_investigation::add_tap_zones() {
     study_.second_drawer = add_tap_zone(*this, {747, 408}, 0);
     lounge_.drawer = add_tap_zone(*this, {556, 230}, 0);
     lounge_.drawer_front = add_tap_zone(*this, {545, 452}, 0);
+    // The drawers lie in the rooms; the drawer's front is that of the lounge drawer's close-up.
+    keep_under_frames(study_.first_drawer, study_.second_drawer, lounge_.drawer);
     constexpr Vec2 kBoardSlots[TornNote::kScraps] = {{383, 441}, {474, 437}, {548, 438},
                                                      {383, 370}, {467, 373}, {554, 369}};
     for (std::size_t i = 0; i < TornNote::kScraps; ++i) {

@@ -17,6 +17,7 @@ Locker::Locker(Node& parent)
       keyhole_(add_scaled_out(parent, "case_2_locker(5).png", {512, 402})) {
     spend(photo_);
     keyhole_->set_opacity(0);
+    make_frames(backdrop_);
 }
 
 bool Locker::try_key(Sprite* key) {

@@ -74,7 +74,7 @@ Flight flight_of(const Take& take) {
 case_2_investigation::Then case_2_investigation::take_at(Vec2 at) {
     for (const Take& take : kTakes) {
         const Offer& offer = offers_.at(take.icon);
-        if (kSteps.is_done(take.step) || !hits(offer.item, at)) continue;
+        if (kSteps.is_done(take.step) || !reaches(offer.item, at)) continue;
         if (take.needs_arming && !is_armed(offer.item)) continue;
 
         pause_input(kTakingPause);
@@ -104,7 +104,7 @@ case_2_investigation::Then case_2_investigation::take_at(Vec2 at) {
         ++room_items_;
         return Then::Go;
     }
-    if (hits(torn_note_.note(), at)) {
+    if (reaches(torn_note_.note(), at)) {
         play("click_3.mp3");
         if (kSteps.is_done(Step::NoteTaken)) return Then::Go;
         take_note();
@@ -126,7 +126,7 @@ void case_2_investigation::take_note() {
 
 bool case_2_investigation::take_pocket_item_at(Vec2 at) {
     Sprite* pocket_item = dressing_room_.dress_pieces[2];
-    if (!hits_armed(pocket_item, at) || kSteps.is_done(Step::PocketItemTaken)) return false;
+    if (!reaches_armed(pocket_item, at) || kSteps.is_done(Step::PocketItemTaken)) return false;
     play("click_3.mp3");
     pause_input(kTakingPause);
     pocket_item->run(
@@ -140,7 +140,7 @@ bool case_2_investigation::take_pocket_item_at(Vec2 at) {
 /// Pushes the dress aside, so that its pocket shows.
 bool case_2_investigation::move_dress_at(Vec2 at) {
     auto& pieces = dressing_room_.dress_pieces;
-    if (!hits(pieces[0], at) && !hits(pieces[1], at) && !hits(pieces[3], at)) return false;
+    if (!reaches(pieces[0], at) && !reaches(pieces[1], at) && !reaches(pieces[3], at)) return false;
     play("click_3.mp3");
     pieces[1]->set_position({414, 372});
     if (!kSteps.is_done(Step::PocketItemTaken)) {

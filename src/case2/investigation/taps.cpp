@@ -24,21 +24,21 @@ void case_2_investigation::touch_began(Vec2 at) {
     if (take_pocket_item_at(at)) return;
     if (move_dress_at(at)) return;
     pick_up_at(at);
-    if (hits(close_button_, at)) {
+    if (reaches(close_button_, at)) {
         close_close_up();
-    } else if (hits(next_arrow_, at)) {
+    } else if (reaches(next_arrow_, at)) {
         follow_next_arrow();
     }
-    if (hits(previous_arrow_, at)) follow_previous_arrow();
-    if (hits(laptop_.submit_button(), at)) submit_code();
+    if (reaches(previous_arrow_, at)) follow_previous_arrow();
+    if (reaches(laptop_.submit_button(), at)) submit_code();
     if (lounge_.rubbish.sweep_at(at)) return;
-    if (hits(large_image_close_, at)) close_large_image();
-    if (hits_armed(laptop_.first_suspect, at)) {
+    if (reaches(large_image_close_, at)) close_large_image();
+    if (reaches_armed(laptop_.first_suspect, at)) {
         look_at_first_suspect();
-    } else if (hits_armed(laptop_.second_suspect, at)) {
+    } else if (reaches_armed(laptop_.second_suspect, at)) {
         choose_second_suspect();
     }
-    if (hits(help_button_, at)) open_help_here();
+    if (reaches(help_button_, at)) open_help_here();
 }
 
 /// The things that open a close-up, and the two panel icons that do something else.
@@ -65,17 +65,17 @@ void case_2_investigation::examine_at(Vec2 at) {
         {dressing_room_.hat, CloseUp::Hat},       {dressing_room_.dress_part, CloseUp::DressPart},
         {torn_note_.note_icon(), CloseUp::Board},
     };
-    const auto hit = [at](const auto& entry) { return entry.first != nullptr && hits(entry.first, at); };
+    const auto hit = [at](const auto& entry) { return entry.first != nullptr && reaches(entry.first, at); };
 
     if (const auto* found = std::ranges::find_if(up_to_the_dustbin, hit); found != std::end(up_to_the_dustbin)) {
         ask_for(found->second);
-    } else if (hits(panel_[Icon::Key], at)) {
+    } else if (reaches(panel_[Icon::Key], at)) {
         // Picked up without a word: it moves only over the locker.
         held_ = Held::Key;
         held_icon_ = Icon::Key;
     } else if (const auto* later = std::ranges::find_if(from_the_dress_on, hit); later != std::end(from_the_dress_on)) {
         ask_for(later->second);
-    } else if (hits(laptop_.folder, at)) {
+    } else if (reaches(laptop_.folder, at)) {
         open_folder();
     }
 }
@@ -83,15 +83,15 @@ void case_2_investigation::examine_at(Vec2 at) {
 /// What the panel offers to drag, then the laptop's power button. Nothing moves until its time has come.
 void case_2_investigation::pick_up_at(Vec2 at) {
     for (std::size_t i = 0; i < TornNote::kScraps; ++i) {
-        if (hits(panel_[nth(Icon::BinScrap, i)], at)) return pick_up(Held::Scrap, nth(Icon::BinScrap, i));
+        if (reaches(panel_[nth(Icon::BinScrap, i)], at)) return pick_up(Held::Scrap, nth(Icon::BinScrap, i));
     }
-    if (!kSteps.is_done(Step::PenDrivePlugged) && hits(panel_[Icon::PenDrive], at)) {
+    if (!kSteps.is_done(Step::PenDrivePlugged) && reaches(panel_[Icon::PenDrive], at)) {
         return pick_up(Held::PenDrive, Icon::PenDrive);
     }
     for (const EvidenceMatch::Pair& pair : EvidenceMatch::kMatches) {
-        if (hits(panel_[pair.icon], at)) return pick_up(Held::Evidence, pair.icon);
+        if (reaches(panel_[pair.icon], at)) return pick_up(Held::Evidence, pair.icon);
     }
-    if (hits_armed(laptop_.power_button(), at)) switch_on_laptop();
+    if (reaches_armed(laptop_.power_button(), at)) switch_on_laptop();
 }
 
 void case_2_investigation::pick_up(Held held, Icon icon) {

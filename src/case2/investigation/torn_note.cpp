@@ -9,6 +9,7 @@ constexpr Vec2 kPieces[TornNote::kScraps] = {{382, 444}, {467, 442}, {547, 441},
 
 void TornNote::add_board(Node& parent) {
     board_ = add_scaled_out(parent, "case_2_paper-piece_BG.png", kCentre);
+    make_frames(board_);
     for (std::size_t i = 0; i < kScraps; ++i) {
         pieces_[i] = add_scaled_out(parent, numbered("case_2_paper-piece_%d.png", static_cast<int>(i) + 1), kPieces[i]);
     }

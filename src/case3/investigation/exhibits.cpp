@@ -13,6 +13,7 @@ constexpr std::size_t kLabelOfPoint[] = {1, 0, 2};
 TownMap::TownMap(Node& parent)
     : icon_(add_scaled_out(parent, "case_3_map-icon.png", {60, 706}, kCloseUpZ)),
       sheet_(add_scaled_out(parent, "case_3_map-1.png", kCentre, kCloseUpZ)) {
+    make_frames(sheet_);
     for (std::size_t i = 0; i < kAddresses; ++i) {
         const std::string label = numbered("case_3_map-location-%d.png", static_cast<int>(i) + 1);
         points_[i] = add_scaled_out(parent, "case_3_point.png", kPointPlaces[i], kCloseUpZ);

@@ -38,12 +38,14 @@ void case_3_investigation::set_up() {
 
     Stills stills;
     stills.backdrop = add_scaled_out(*this, "case_3_popup-1.png", kCentre, kCloseUpZ);
+    make_frames(stills.backdrop);
     stills.address_banner = add_scaled_out(*this, "case_3_address-found.png", {505, 547}, kCloseUpZ);
     stills.card = add_scaled_out(*this, "case_3_credit-card-Address.png", {512, 344}, kCloseUpZ);
     map_ = TownMap(*this);
 
     add_victims_house();
     stills.computer = add_scaled_out(*this, "case_3_comp_msg.png", kCentre);
+    make_frames(stills.computer);
     arrow_ = GoArrow(*this, GoArrow::kAtCarParkLane);
     add_parking();
     parcel_ = Parcel(*this);
@@ -88,7 +90,10 @@ Sprite* case_3_investigation::add_tap_zones() {
     house_.computer_zone = add_tap_zone(*this, {824, 402}, 0);
     parking_.front_door_zone = add_tap_zone(*this, {220, 286}, 0);
     parking_.back_door_zone = add_tap_zone(*this, {459, 297}, 0);
-    return add_tap_zone(*this, {532, 207}, 0);
+    // They lie on the places, though they are drawn over the computer's screen.
+    keep_under_frames(house_.door_zone, house_.computer_zone, parking_.front_door_zone, parking_.back_door_zone);
+    // The phone's padlock, in its close-up: drawn as high as the close-ups, so that their frame does not hide it.
+    return add_tap_zone(*this, {532, 207}, 0, kCloseUpZ);
 }
 
 void case_3_investigation::add_later_clues(Sprite* phone_zone) {
@@ -98,6 +103,7 @@ void case_3_investigation::add_later_clues(Sprite* phone_zone) {
     restaurant_.glass = add_scaled_out(*this, "case_3_pnl_item_10.png", {689, 236});
     phone_ = VictimsPhone(*this, phone_zone);
     cinema_.phone = add_scaled_out(*this, "case_3_murderer-mobile-p.png", {934, 285}, kCloseUpZ);
+    keep_under_frames(cinema_.phone);  // it lies on the cinema's bench, though drawn as high as the close-ups
 }
 
 void case_3_investigation::add_finale() {

@@ -88,7 +88,7 @@ void case_3_investigation::offer_card() {
 bool case_3_investigation::can_take(const Sprite* item, Icon icon, Vec2 at) const {
     const Find& find = *std::ranges::find(kFinds, icon, &Find::icon);
     if (find.needs_arming && !is_armed(item)) return false;
-    return hits(item, at) && !kSteps.is_done(find.step);
+    return reaches(item, at) && !kSteps.is_done(find.step);
 }
 
 void case_3_investigation::take(Sprite* item, Icon icon) {

@@ -23,8 +23,8 @@ struct Reaction {
 // Close-ups have no shield: what lies under one can still be tapped.
 void case_3_investigation::touch_began(Vec2 at) {
     using enum Then;
-    const auto on = [at](const Node* node) { return hits(node, at); };
-    const auto on_armed = [at](const Node* node) { return hits_armed(node, at); };
+    const auto on = [at](const Node* node) { return reaches(node, at); };
+    const auto on_armed = [at](const Node* node) { return reaches_armed(node, at); };
     const auto takes = [this, at](const Sprite* item, Icon icon) { return can_take(item, icon, at); };
     const MurderScene& scene = murder_scene_;
     const bool parcel_in_hand = close_ups_.is_marked(CloseUp::Parcel);

@@ -18,7 +18,7 @@ void DustSweep::show() const {
 
 bool DustSweep::sweep_at(Vec2 point) {
     for (std::size_t i = 0; i < kPieces; ++i) {
-        if (!hits(pieces_[i], point)) continue;
+        if (!reaches(pieces_[i], point)) continue;
         play("3_swipe_right.mp3");
         scale_out(pieces_[i]);
         swept_.set(i);

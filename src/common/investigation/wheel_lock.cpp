@@ -10,7 +10,7 @@ WheelLock::WheelLock(Node& parent, std::string_view picture_pattern, std::span<c
 
 std::optional<std::size_t> WheelLock::turn_at(Vec2 point) {
     for (std::size_t i = 0; i < wheels_.size(); ++i) {
-        if (!hits(wheels_[i], point)) continue;
+        if (!reaches(wheels_[i], point)) continue;
         const int digit = next_digits_[i];
         wheels_[i]->set_picture(numbered(pattern_, digit));
         showing_[i] = static_cast<char>('0' + digit);
