@@ -273,5 +273,40 @@ TEST(SaveFile, ASaveThatIsALinkStaysOneAndWhatItLeadsToIsReplaced) {
     }
 }
 
+TEST(SaveFile, ASaveReadInPartOnAFullDiskStaysForTheNextGame) {
+    const ScratchFolder folder;
+    const fs::path save = folder / "progress.txt";
+    ProblemLog unused;
+    DiskSaveFile(save, unused).save(kReturningPlayer);
+    const std::string damaged = replaced(read_file(save), "\"case_1[7]\" 2", "\"case_1[7]\" two");
+    write_file(save, damaged);
+
+    {
+        // Nothing is said here: the words would not reach the full disk either.
+        testing::internal::CaptureStderr();
+        const FullDisk full;
+        TestGame game({.save = save});
+        game.launch();
+        EXPECT_EQ(game.key("case_2[30]"), 2);
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(read_file(save), damaged);
+    EXPECT_EQ(read_file(folder / "progress.txt.unreadable"), damaged);
+
+    // Once there is room, the next game loads the rest again, and saves it.
+    testing::internal::CaptureStderr();
+    {
+        TestGame next({.save = save});
+        next.launch();
+        EXPECT_EQ(next.key("case_2[30]"), 2);
+        EXPECT_EQ(open_cases(next), 3);
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr("kept as " + (folder / "progress.txt.unreadable").string()));
+    EXPECT_THAT(names_in(folder.path()), UnorderedElementsAre("progress.txt", "progress.txt.unreadable"));
+    EXPECT_EQ(read_file(folder / "progress.txt.unreadable"), damaged);
+    EXPECT_EQ(DiskSaveFile(save, unused).load().at("case_level"), 3);
+}
+
 }  // namespace
 }  // namespace quill

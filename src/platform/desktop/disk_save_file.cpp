@@ -157,6 +157,15 @@ private:
     int number_;
 };
 
+/// A second name for the file, or a copy where the file system has no such names.
+bool kept_as(const fs::path& file, const fs::path& aside) {
+    if (link(file.c_str(), aside.c_str()) == 0) return true;
+    std::error_code error;
+    if (fs::copy_file(file, aside, error)) return true;
+    fs::remove(aside, error);
+    return false;
+}
+
 void replace_durably(const fs::path& path, const fs::path& draft, std::string_view text) {
     const fs::path folder = fs::absolute(path).parent_path();
     fs::create_directories(folder);
@@ -174,10 +183,11 @@ SavedValues DiskSaveFile::load() {
     if (fs::status(path_, error).type() == fs::file_type::not_found) return {};
     auto contents = read(path_);
     if (!contents) {
-        set_aside("cannot be read", "the game starts afresh");
+        set_aside("cannot be read", "the game starts afresh", false);
     } else if (contents->dropped > 0) {
-        set_aside("cannot be read in full, so " + listed(*contents) + " left out", "the rest is loaded");
-        // At once, since nothing may change in this game: without it the next one would find no save.
+        set_aside("cannot be read in full, so " + listed(*contents) + " left out", "the rest is loaded", true);
+        // At once, since nothing may change in this game. Until this is written, the file stays where it was, so
+        // that the next game finds it if this one never can save.
         save(contents->values);
     }
     return contents ? std::move(contents->values) : SavedValues{};
@@ -198,14 +208,21 @@ bool DiskSaveFile::save(const SavedValues& values) {
     return !failing_;
 }
 
-void DiskSaveFile::set_aside(const std::string& what_is_wrong, std::string_view what_follows) {
+void DiskSaveFile::set_aside(const std::string& what_is_wrong, std::string_view what_follows, bool in_place) {
     std::error_code error;
     const fs::path target = followed(path_);
     fs::path aside = target.string() + ".unreadable";
-    for (int n = 2; fs::exists(aside, error); ++n) aside = target.string() + ".unreadable-" + std::to_string(n);
+    // A game that could not save what it read left the file in place, and a second name for it beside.
+    bool kept = false;
+    for (int n = 2; !kept && fs::exists(aside, error); ++n) {
+        kept = fs::equivalent(target, aside, error);
+        if (!kept) aside = target.string() + ".unreadable-" + std::to_string(n);
+    }
 
-    // A folder or a device was never ours to move.
-    must_not_overwrite_ = !fs::is_regular_file(target, error) || std::rename(target.c_str(), aside.c_str()) != 0;
+    // A folder or a device was never ours to move or copy.
+    kept = kept || (fs::is_regular_file(target, error) &&
+                    (in_place ? kept_as(target, aside) : std::rename(target.c_str(), aside.c_str()) == 0));
+    must_not_overwrite_ = !kept;
     console_.problem("the save file " + path_.string() + " " + what_is_wrong + "; " +
                      (must_not_overwrite_ ? "it is left alone, and this game will not be saved"
                                           : "it is kept as " + aside.string() + ", and " + std::string(what_follows)));
