@@ -1,7 +1,13 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include "common/sprites.h"
 #include "engine/store.h"
@@ -44,6 +50,29 @@ public:
 
 private:
     rlimit before_{};
+};
+
+/// While it lasts, files mean to this thread what their modes say, even to root.
+class NoRightsOverFiles {
+public:
+    NoRightsOverFiles() {
+        // Only what is in effect is lowered, so that it can be raised again.
+        known_ = syscall(SYS_capget, &header_, before_) == 0;
+        if (!known_) return;
+        __user_cap_data_struct lowered[2] = {before_[0], before_[1]};
+        lowered[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
+        syscall(SYS_capset, &header_, lowered);
+    }
+    NoRightsOverFiles(const NoRightsOverFiles&) = delete;
+    NoRightsOverFiles& operator=(const NoRightsOverFiles&) = delete;
+    ~NoRightsOverFiles() {
+        if (known_) syscall(SYS_capset, &header_, before_);
+    }
+
+private:
+    bool known_ = false;
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct before_[2]{};
 };
 
 TEST_F(Saving, ValuesComeBackWhateverTheirKeys) {
@@ -306,6 +335,42 @@ TEST(SaveFile, ASaveReadInPartOnAFullDiskStaysForTheNextGame) {
     EXPECT_THAT(names_in(folder.path()), UnorderedElementsAre("progress.txt", "progress.txt.unreadable"));
     EXPECT_EQ(read_file(folder / "progress.txt.unreadable"), damaged);
     EXPECT_EQ(DiskSaveFile(save, unused).load().at("case_level"), 3);
+}
+
+TEST(SaveFile, ASaveTheGameMayNotReadStaysWhereItIsAndIsNotOverwritten) {
+    const ScratchFolder folder;
+    const fs::path save = folder / "progress.txt";
+    ProblemLog unused;
+    DiskSaveFile(save, unused).save(kReturningPlayer);
+    const std::string whole = read_file(save);
+    fs::permissions(save, fs::perms::none);
+
+    testing::internal::CaptureStderr();
+    {
+        const NoRightsOverFiles as_anyone;
+        if (const int opened = open(save.c_str(), O_RDONLY | O_CLOEXEC); opened >= 0) {
+            close(opened);
+            testing::internal::GetCapturedStderr();
+            GTEST_SKIP() << "a file without read permission can still be read here";
+        }
+        TestGame game({.save = save});
+        game.open("LevelScreen");  // which clears the flags, and would save them
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_THAT(said, testing::AllOf(HasSubstr(save.string() + " cannot be read"), HasSubstr(std::strerror(EACCES)),
+                                     HasSubstr("will not be saved")));
+    EXPECT_THAT(names_in(folder.path()), ElementsAre("progress.txt"));
+    EXPECT_EQ(fs::status(save).permissions(), fs::perms::none);
+
+    // Given back the right to read it, the next game finds the save as it was.
+    fs::permissions(save, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(read_file(save), whole);
+    testing::internal::CaptureStderr();
+    TestGame next({.save = save});
+    next.launch();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(next.key("case_2[30]"), 2);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <iomanip>
 #include <optional>
 #include <sstream>
@@ -104,14 +103,6 @@ std::optional<Contents> parse(std::string_view text) {
     return contents;
 }
 
-std::optional<Contents> read(const fs::path& path) {
-    std::error_code error;
-    if (fs::file_size(path, error) > kLargestSave) return std::nullopt;
-    std::ostringstream text;
-    text << std::ifstream(path, std::ios::binary).rdbuf();
-    return parse(text.str());
-}
-
 /// "\"a\" (line 2) is", "\"a\" (line 2) and \"b\" (line 3) are", or the first few and how many more.
 std::string listed(const Contents& contents) {
     const std::vector<std::string>& named = contents.first_dropped;
@@ -152,10 +143,29 @@ public:
             text.remove_prefix(static_cast<std::size_t>(checked(write(number_, text.data(), text.size()))));
     }
     void sync() const { checked(fsync(number_)); }
+    /// All of it, or one byte more than `most` if there is more than that.
+    [[nodiscard]] std::string read_all(std::size_t most) const {
+        std::string text(most + 1, '\0');
+        std::size_t length = 0;
+        while (length < text.size()) {
+            const auto got = static_cast<std::size_t>(checked(::read(number_, &text[length], text.size() - length)));
+            if (got == 0) break;
+            length += got;
+        }
+        text.resize(length);
+        return text;
+    }
 
 private:
     int number_;
 };
+
+/// Nothing if the file makes no sense; a file that cannot be opened or read at all throws.
+std::optional<Contents> read(const fs::path& path) {
+    const std::string text = Descriptor(path, O_RDONLY).read_all(kLargestSave);
+    if (text.size() > kLargestSave) return std::nullopt;
+    return parse(text);
+}
 
 /// A second name for the file, or a copy where the file system has no such names.
 bool kept_as(const fs::path& file, const fs::path& aside) {
@@ -181,7 +191,16 @@ void replace_durably(const fs::path& path, const fs::path& draft, std::string_vi
 SavedValues DiskSaveFile::load() {
     std::error_code error;
     if (fs::status(path_, error).type() == fs::file_type::not_found) return {};
-    auto contents = read(path_);
+    std::optional<Contents> contents;
+    try {
+        contents = read(path_);
+    } catch (const std::system_error& failure) {
+        // Not a damaged save, and perhaps a good one: the player may yet give the game the right to read it.
+        must_not_overwrite_ = true;
+        console_.problem("the save file " + path_.string() + " cannot be read (" + failure.code().message() +
+                         "); it is left alone, and this game will not be saved");
+        return {};
+    }
     if (!contents) {
         set_aside("cannot be read", "the game starts afresh", false);
     } else if (contents->dropped > 0) {
@@ -219,7 +238,7 @@ void DiskSaveFile::set_aside(const std::string& what_is_wrong, std::string_view 
         if (!kept) aside = target.string() + ".unreadable-" + std::to_string(n);
     }
 
-    // A folder or a device was never ours to move or copy.
+    // A device was never ours to move or copy.
     kept = kept || (fs::is_regular_file(target, error) &&
                     (in_place ? kept_as(target, aside) : std::rename(target.c_str(), aside.c_str()) == 0));
     must_not_overwrite_ = !kept;

@@ -16,7 +16,8 @@ public:
 
     /// Reads what editors make of the file too: a byte-order mark, carriage returns, blanks at the ends of lines, and
     /// no last line break. A file that makes no sense is set aside under another name; one with a line that makes none
-    /// is kept under that name too, and stays in place until what the rest of it holds is saved over it.
+    /// is kept under that name too, and stays in place until what the rest of it holds is saved over it. A file that
+    /// cannot be opened or read is left alone, and never overwritten.
     SavedValues load() override;
     /// A save that is a symbolic link stays one: the file it leads to is replaced.
     bool save(const SavedValues& values) override;
