@@ -1,7 +1,20 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/capability.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/statvfs.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <sstream>
+#include <string>
 
 #include "common/sprites.h"
 #include "engine/store.h"
@@ -44,6 +57,172 @@ public:
 
 private:
     rlimit before_{};
+};
+
+/// A file system of a few pages that is really there, mounted over a folder in the mount table of a child process
+/// alone, and reached from here through that child's view of the files. It goes with the child, however the test
+/// ends, and nothing else ever sees it.
+class SmallDisk {
+public:
+    static constexpr unsigned long kSize = 64 * 1024;
+
+    explicit SmallDisk(const fs::path& mount_point) {
+        // Made before the fork, since the child should do no more than system calls.
+        const std::string uid_map = std::to_string(geteuid()) + ' ' + std::to_string(geteuid()) + " 1\n";
+        const std::string gid_map = std::to_string(getegid()) + ' ' + std::to_string(getegid()) + " 1\n";
+        int ready[2] = {-1, -1};
+        int hold[2] = {-1, -1};
+        if (pipe2(ready, O_CLOEXEC) != 0 || pipe2(hold, O_CLOEXEC) != 0) {
+            trouble_ = std::string("no pipe: ") + std::strerror(errno);
+            for (const int end : {ready[0], ready[1]}) close(end);
+            return;
+        }
+        const pid_t parent = getpid();
+        child_ = fork();
+        const int fork_error = errno;
+        if (child_ == 0) {
+            close(ready[0]);
+            close(hold[1]);
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (getppid() != parent) _exit(0);
+            const Failure failure = mount_alone(mount_point.c_str(), uid_map, gid_map);
+            (void)!write(ready[1], &failure, sizeof failure);
+            close(ready[1]);
+            // The mount lasts while this process does: until the test lets go of the other end.
+            char byte = 0;
+            while (read(hold[0], &byte, 1) > 0) {
+            }
+            _exit(0);
+        }
+        close(ready[1]);
+        close(hold[0]);
+        hold_ = hold[1];
+        Failure failure{kNoChild, fork_error};
+        if (child_ > 0 && read(ready[0], &failure, sizeof failure) != sizeof failure) failure = {kNoWord, 0};
+        close(ready[0]);
+        if (failure.step != kMounted) {
+            trouble_ = std::string(kSteps[failure.step]) + (failure.error != 0 ? ": " : "") +
+                       (failure.error != 0 ? std::strerror(failure.error) : "");
+            return;
+        }
+        path_ = fs::path("/proc") / std::to_string(child_) / "root" / fs::absolute(mount_point).relative_path();
+        struct statvfs disk {};
+        if (statvfs(path_.c_str(), &disk) != 0 || disk.f_blocks * disk.f_frsize != kSize) {
+            trouble_ = "the mount is not to be seen at " + path_.string();
+        }
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    ~SmallDisk() {
+        close(hold_);
+        if (child_ > 0) waitpid(child_, nullptr, 0);
+    }
+
+    /// Empty once the disk is there, or else why it is not.
+    [[nodiscard]] const std::string& trouble() const { return trouble_; }
+    /// Its top folder, as this process reaches it.
+    [[nodiscard]] const fs::path& path() const { return path_; }
+
+    /// Writes to a new `file` until not one byte more fits; returns the error that stopped it, or 0 if none did.
+    static int fill(const fs::path& file) {
+        const int out = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (out < 0) return errno;
+        const std::string block(4096, 'x');
+        std::size_t written = 0;
+        // Never more than the whole disk, should the file be elsewhere.
+        for (const std::size_t size : {block.size(), std::size_t{1}}) {
+            for (ssize_t did = 0; written <= kSize && (did = write(out, block.data(), size)) > 0;) {
+                written += static_cast<std::size_t>(did);
+            }
+        }
+        const int error = written > kSize ? 0 : errno;
+        close(out);
+        return error;
+    }
+
+private:
+    enum Step : int {
+        kMounted,
+        kOwnTable,
+        kUserTable,
+        kUidMap,
+        kSetGroups,
+        kGidMap,
+        kPrivate,
+        kTmpfs,
+        kNoChild,
+        kNoWord
+    };
+    static constexpr const char* kSteps[] = {
+        "mounted",
+        "a mount table of its own",
+        "a user namespace with a mount table of its own",
+        "the user id inside it",
+        "no supplementary groups inside it",
+        "the group id inside it",
+        "mounts kept from other tables",
+        "a small tmpfs",
+        "no child process",
+        "the child process ended without a word",
+    };
+    struct Failure {
+        int step = kMounted;
+        int error = 0;
+    };
+
+    static bool written(const char* file, std::string_view text) {
+        const int out = open(file, O_WRONLY | O_CLOEXEC);
+        if (out < 0) return false;
+        const bool whole = write(out, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        close(out);
+        return whole;
+    }
+
+    /// In the child: root needs only a mount table of its own, and anyone else takes a user namespace first, in
+    /// which they may mount what they like, keeping their ids.
+    static Failure mount_alone(const char* mount_point, std::string_view uid_map, std::string_view gid_map) {
+        if (unshare(CLONE_NEWNS) != 0) {
+            if (errno != EPERM) return {kOwnTable, errno};
+            if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return {kUserTable, errno};
+            if (!written("/proc/self/uid_map", uid_map)) return {kUidMap, errno};
+            if (!written("/proc/self/setgroups", "deny")) return {kSetGroups, errno};
+            if (!written("/proc/self/gid_map", gid_map)) return {kGidMap, errno};
+        }
+        // Or else the mount could be passed on to the tables that this one was copied from.
+        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return {kPrivate, errno};
+        if (mount("quillmora-small-disk", mount_point, "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0700") != 0) {
+            return {kTmpfs, errno};
+        }
+        return {};
+    }
+
+    pid_t child_ = -1;
+    int hold_ = -1;
+    fs::path path_;
+    std::string trouble_;
+};
+
+/// While it lasts, files mean to this thread what their modes say, even to root.
+class NoRightsOverFiles {
+public:
+    NoRightsOverFiles() {
+        // Only what is in effect is lowered, so that it can be raised again.
+        known_ = syscall(SYS_capget, &header_, before_) == 0;
+        if (!known_) return;
+        __user_cap_data_struct lowered[2] = {before_[0], before_[1]};
+        lowered[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
+        syscall(SYS_capset, &header_, lowered);
+    }
+    NoRightsOverFiles(const NoRightsOverFiles&) = delete;
+    NoRightsOverFiles& operator=(const NoRightsOverFiles&) = delete;
+    ~NoRightsOverFiles() {
+        if (known_) syscall(SYS_capset, &header_, before_);
+    }
+
+private:
+    bool known_ = false;
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct before_[2]{};
 };
 
 TEST_F(Saving, ValuesComeBackWhateverTheirKeys) {
@@ -271,6 +450,130 @@ TEST(SaveFile, ASaveThatIsALinkStaysOneAndWhatItLeadsToIsReplaced) {
         EXPECT_EQ(saved.at("case_level"), 3);
         EXPECT_EQ(saved.at("case_2[30]"), 1);
     }
+}
+
+// Where no file system can be mounted, a limit on the size of files stands in for a full disk.
+TEST(SaveFile, ASaveReadInPartOnAFullDiskStaysForTheNextGame) {
+    const ScratchFolder folder;
+    const fs::path save = folder / "progress.txt";
+    ProblemLog unused;
+    DiskSaveFile(save, unused).save(kReturningPlayer);
+    const std::string damaged = replaced(read_file(save), "\"case_1[7]\" 2", "\"case_1[7]\" two");
+    write_file(save, damaged);
+
+    {
+        // Nothing is said here: the words would not reach the full disk either.
+        testing::internal::CaptureStderr();
+        const FullDisk full;
+        TestGame game({.save = save});
+        game.launch();
+        EXPECT_EQ(game.key("case_2[30]"), 2);
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(read_file(save), damaged);
+    EXPECT_EQ(read_file(folder / "progress.txt.unreadable"), damaged);
+
+    // Once there is room, the next game loads the rest again, and saves it.
+    testing::internal::CaptureStderr();
+    {
+        TestGame next({.save = save});
+        next.launch();
+        EXPECT_EQ(next.key("case_2[30]"), 2);
+        EXPECT_EQ(open_cases(next), 3);
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr("kept as " + (folder / "progress.txt.unreadable").string()));
+    EXPECT_THAT(names_in(folder.path()), UnorderedElementsAre("progress.txt", "progress.txt.unreadable"));
+    EXPECT_EQ(read_file(folder / "progress.txt.unreadable"), damaged);
+    EXPECT_EQ(DiskSaveFile(save, unused).load().at("case_level"), 3);
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(SaveFile, ASaveReadInPartOnAFilledFileSystemStaysForTheNextGame) {
+    const ScratchFolder mount_point;
+    const SmallDisk disk(mount_point.path());
+    if (!disk.trouble().empty()) GTEST_SKIP() << "no small file system can be mounted here: " << disk.trouble();
+    const fs::path save = disk.path() / "progress.txt";
+    const fs::path filler = disk.path() / "filler";
+    ProblemLog unused;
+    DiskSaveFile(save, unused).save(kReturningPlayer);
+    const std::string damaged = replaced(read_file(save), "\"case_1[7]\" 2", "\"case_1[7]\" two");
+    write_file(save, damaged);
+    ASSERT_EQ(SmallDisk::fill(filler), ENOSPC);
+
+    testing::internal::CaptureStderr();
+    {
+        TestGame game({.save = save});
+        game.launch();
+        EXPECT_EQ(game.key("case_2[30]"), 2);
+        game.open("LevelScreen");  // which clears the flags, and would save them
+    }
+    EXPECT_THAT(lines_of(testing::internal::GetCapturedStderr()),
+                ElementsAre(HasSubstr("cannot be read in full"),
+                            testing::EndsWith(": cannot save to " + save.string() + ": " + std::strerror(ENOSPC))));
+    EXPECT_EQ(read_file(save), damaged);
+    EXPECT_THAT(names_in(disk.path()), UnorderedElementsAre("filler", "progress.txt", "progress.txt.unreadable"));
+
+    // With room again, the next game loads what it could before, and saves that over it at once.
+    fs::remove(filler);
+    SavedValues loaded = kReturningPlayer;
+    loaded.erase("case_1[7]");
+    testing::internal::CaptureStderr();
+    {
+        TestGame next({.save = save});
+        next.launch();
+        EXPECT_EQ(DiskSaveFile(save, unused).load(), loaded);
+        EXPECT_EQ(open_cases(next), 3);
+    }
+    EXPECT_THAT(lines_of(testing::internal::GetCapturedStderr()),
+                ElementsAre(HasSubstr("kept as " + (disk.path() / "progress.txt.unreadable").string())));
+    EXPECT_EQ(read_file(disk.path() / "progress.txt.unreadable"), damaged);
+    EXPECT_THAT(names_in(disk.path()), UnorderedElementsAre("progress.txt", "progress.txt.unreadable"));
+    const SavedValues after = DiskSaveFile(save, unused).load();
+    EXPECT_EQ(after.at("case_level"), 3);
+    EXPECT_EQ(after.at("case_level_2"), 3);
+}
+
+TEST(SaveFile, ASaveTheGameMayNotReadStaysWhereItIsAndIsNotOverwritten) {
+    const ScratchFolder folder;
+    const fs::path save = folder / "progress.txt";
+    ProblemLog unused;
+    DiskSaveFile(save, unused).save(kReturningPlayer);
+    const std::string whole = read_file(save);
+    fs::permissions(save, fs::perms::none);
+
+    testing::internal::CaptureStderr();
+    {
+        const NoRightsOverFiles as_anyone;
+        if (const int opened = open(save.c_str(), O_RDONLY | O_CLOEXEC); opened >= 0) {
+            close(opened);
+            testing::internal::GetCapturedStderr();
+            GTEST_SKIP() << "a file without read permission can still be read here";
+        }
+        TestGame game({.save = save});
+        game.open("LevelScreen");  // which clears the flags, and would save them
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_THAT(said, testing::AllOf(HasSubstr(save.string() + " cannot be read"), HasSubstr(std::strerror(EACCES)),
+                                     HasSubstr("will not be saved")));
+    EXPECT_THAT(names_in(folder.path()), ElementsAre("progress.txt"));
+    EXPECT_EQ(fs::status(save).permissions(), fs::perms::none);
+
+    // Given back the right to read it, the next game finds the save as it was.
+    fs::permissions(save, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(read_file(save), whole);
+    testing::internal::CaptureStderr();
+    TestGame next({.save = save});
+    next.launch();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(next.key("case_2[30]"), 2);
 }
 
 }  // namespace

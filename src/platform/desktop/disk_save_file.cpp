@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <iomanip>
 #include <optional>
 #include <sstream>
@@ -104,14 +103,6 @@ std::optional<Contents> parse(std::string_view text) {
     return contents;
 }
 
-std::optional<Contents> read(const fs::path& path) {
-    std::error_code error;
-    if (fs::file_size(path, error) > kLargestSave) return std::nullopt;
-    std::ostringstream text;
-    text << std::ifstream(path, std::ios::binary).rdbuf();
-    return parse(text.str());
-}
-
 /// "\"a\" (line 2) is", "\"a\" (line 2) and \"b\" (line 3) are", or the first few and how many more.
 std::string listed(const Contents& contents) {
     const std::vector<std::string>& named = contents.first_dropped;
@@ -152,10 +143,38 @@ public:
             text.remove_prefix(static_cast<std::size_t>(checked(write(number_, text.data(), text.size()))));
     }
     void sync() const { checked(fsync(number_)); }
+    /// All of it, or one byte more than `most` if there is more than that.
+    [[nodiscard]] std::string read_all(std::size_t most) const {
+        std::string text(most + 1, '\0');
+        std::size_t length = 0;
+        while (length < text.size()) {
+            const auto got = static_cast<std::size_t>(checked(::read(number_, &text[length], text.size() - length)));
+            if (got == 0) break;
+            length += got;
+        }
+        text.resize(length);
+        return text;
+    }
 
 private:
     int number_;
 };
+
+/// Nothing if the file makes no sense; a file that cannot be opened or read at all throws.
+std::optional<Contents> read(const fs::path& path) {
+    const std::string text = Descriptor(path, O_RDONLY).read_all(kLargestSave);
+    if (text.size() > kLargestSave) return std::nullopt;
+    return parse(text);
+}
+
+/// A second name for the file, or a copy where the file system has no such names.
+bool kept_as(const fs::path& file, const fs::path& aside) {
+    if (link(file.c_str(), aside.c_str()) == 0) return true;
+    std::error_code error;
+    if (fs::copy_file(file, aside, error)) return true;
+    fs::remove(aside, error);
+    return false;
+}
 
 void replace_durably(const fs::path& path, const fs::path& draft, std::string_view text) {
     const fs::path folder = fs::absolute(path).parent_path();
@@ -172,12 +191,22 @@ void replace_durably(const fs::path& path, const fs::path& draft, std::string_vi
 SavedValues DiskSaveFile::load() {
     std::error_code error;
     if (fs::status(path_, error).type() == fs::file_type::not_found) return {};
-    auto contents = read(path_);
+    std::optional<Contents> contents;
+    try {
+        contents = read(path_);
+    } catch (const std::system_error& failure) {
+        // Not a damaged save, and perhaps a good one: the player may yet give the game the right to read it.
+        must_not_overwrite_ = true;
+        console_.problem("the save file " + path_.string() + " cannot be read (" + failure.code().message() +
+                         "); it is left alone, and this game will not be saved");
+        return {};
+    }
     if (!contents) {
-        set_aside("cannot be read", "the game starts afresh");
+        set_aside("cannot be read", "the game starts afresh", false);
     } else if (contents->dropped > 0) {
-        set_aside("cannot be read in full, so " + listed(*contents) + " left out", "the rest is loaded");
-        // At once, since nothing may change in this game: without it the next one would find no save.
+        set_aside("cannot be read in full, so " + listed(*contents) + " left out", "the rest is loaded", true);
+        // At once, since nothing may change in this game. Until this is written, the file stays where it was, so
+        // that the next game finds it if this one never can save.
         save(contents->values);
     }
     return contents ? std::move(contents->values) : SavedValues{};
@@ -198,14 +227,21 @@ bool DiskSaveFile::save(const SavedValues& values) {
     return !failing_;
 }
 
-void DiskSaveFile::set_aside(const std::string& what_is_wrong, std::string_view what_follows) {
+void DiskSaveFile::set_aside(const std::string& what_is_wrong, std::string_view what_follows, bool in_place) {
     std::error_code error;
     const fs::path target = followed(path_);
     fs::path aside = target.string() + ".unreadable";
-    for (int n = 2; fs::exists(aside, error); ++n) aside = target.string() + ".unreadable-" + std::to_string(n);
+    // A game that could not save what it read left the file in place, and a second name for it beside.
+    bool kept = false;
+    for (int n = 2; !kept && fs::exists(aside, error); ++n) {
+        kept = fs::equivalent(target, aside, error);
+        if (!kept) aside = target.string() + ".unreadable-" + std::to_string(n);
+    }
 
-    // A folder or a device was never ours to move.
-    must_not_overwrite_ = !fs::is_regular_file(target, error) || std::rename(target.c_str(), aside.c_str()) != 0;
+    // A device was never ours to move or copy.
+    kept = kept || (fs::is_regular_file(target, error) &&
+                    (in_place ? kept_as(target, aside) : std::rename(target.c_str(), aside.c_str()) == 0));
+    must_not_overwrite_ = !kept;
     console_.problem("the save file " + path_.string() + " " + what_is_wrong + "; " +
                      (must_not_overwrite_ ? "it is left alone, and this game will not be saved"
                                           : "it is kept as " + aside.string() + ", and " + std::string(what_follows)));

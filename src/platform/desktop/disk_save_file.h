@@ -15,14 +15,16 @@ public:
     DiskSaveFile(std::filesystem::path path, Console& console) : path_(std::move(path)), console_(console) {}
 
     /// Reads what editors make of the file too: a byte-order mark, carriage returns, blanks at the ends of lines, and
-    /// no last line break. A file that makes no sense is set aside under another name, and so is one with a line that
-    /// makes none, though the rest of it is loaded.
+    /// no last line break. A file that makes no sense is set aside under another name; one with a line that makes none
+    /// is kept under that name too, and stays in place until what the rest of it holds is saved over it. A file that
+    /// cannot be opened or read is left alone, and never overwritten.
     SavedValues load() override;
     /// A save that is a symbolic link stays one: the file it leads to is replaced.
     bool save(const SavedValues& values) override;
 
 private:
-    void set_aside(const std::string& what_is_wrong, std::string_view what_follows);
+    /// Either moves the file, or gives it a second name and leaves it `in_place` for the next save to replace.
+    void set_aside(const std::string& what_is_wrong, std::string_view what_follows, bool in_place);
 
     std::filesystem::path path_;
     Console& console_;
