@@ -79,7 +79,7 @@ TEST(SettingsPanel, FansOutAndFoldsUpEvenWhenTappedBeforeItHasSettled) {
 }
 
 TEST(SettingsPanel, EachButtonCallsTheActivityAndThenAllRestForASecond) {
-    const std::string tap = "sound \"Tap.mp3\" 0.30";
+    const std::string tap = "sound \"Tap.mp3\" 0.30 1.00 1.00 0.00";
     const std::pair<const char*, std::vector<std::string>> buttons[] = {
         {"Setting_Rate-Us.png", {tap, "java rateUs"}},
         {"Setting_More.png", {tap, "java moreGames"}},
@@ -115,7 +115,8 @@ TEST(SettingsPanel, AMutedGameStaysMutedUntilTheSoundIsSwitchedOnAgain) {
 
     open_fan(game);
     game.tap("Setting_Sound-Off.png");
-    EXPECT_THAT(game.events(), ElementsAre("sound \"Tap.mp3\" 0.00", "sound \"Tap.mp3\" 1.00"));
+    EXPECT_THAT(game.events(),
+                ElementsAre("sound \"Tap.mp3\" 0.00 1.00 1.00 0.00", "sound \"Tap.mp3\" 1.00 1.00 1.00 0.00"));
     EXPECT_EQ(volumes(), std::pair(0.2f, 1.f));
     EXPECT_TRUE(game.shows("Setting_Sound-On.png"));
 }
