@@ -167,8 +167,6 @@ TEST_F(Matching, TheTenthMatchEndsInTheArrest) {
     EXPECT_TRUE(game.takes_input());
 }
 
-// Opened over the note's board, the laptop hides it, and once the pen drive is in nothing closes it: it goes when the
-// arrest begins, which would otherwise show it over the suspect's photo.
 TEST_F(Investigation, TheKeyThatOpenedTheSafeIsNotSeenInItAgain) {
     start(steps_up_to(16));
     game.tap("case_2_pic-1.png");
@@ -185,6 +183,8 @@ TEST_F(Investigation, TheKeyThatOpenedTheSafeIsNotSeenInItAgain) {
     EXPECT_FALSE(game.shows("case_2_locker(1).png"));
 }
 
+// Opened over the note's board, the laptop hides it, and once the pen drive is in nothing closes it: it goes when the
+// arrest begins, which would otherwise show it over the suspect's photo.
 TEST_F(Investigation, TheBoardLeftUpUnderTheLaptopGoesWhenTheArrestBegins) {
     start(steps_up_to(31));
     game.wait(0.6);
