@@ -55,7 +55,7 @@ while read -r line <&3; do
         expect)
             read -r kind key value <<<"$rest"
             if [[ $kind == key ]]; then
-                saved() { grep -xF "\"$key\" $value" "$scratch/save"; }
+                saved() { grep -qxF "\"$key\" $value" "$scratch/save"; }
                 saved || { sleep 2 && saved; } || {
                     echo "$script: $line does not hold; the save holds:" >&2 && cat "$scratch/save" >&2 && exit 1
                 }

@@ -40,9 +40,7 @@ void Screen::pause_input(float seconds) {
     once(seconds, &Screen::TouchOn);
 }
 
-void Screen::Enable_Keyback() {
-    hears_back_key_ = true;
-}
+void Screen::Enable_Keyback() {}
 
 void Screen::close_application() {
     director().end();
@@ -86,7 +84,7 @@ void Screen::on_touch_cancelled() {
 }
 
 void Screen::on_key_released(Key key) {
-    if (hears_back_key_ && key == Key::Back) back_key();
+    if (key == Key::Back) back_key();
 }
 
 Vec2 Screen::touch_point(Vec2 on_screen) const {

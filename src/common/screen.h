@@ -54,7 +54,8 @@ protected:
         return {space, TouchLog::WindowPoint, false, ScaleLog::Korvit, banner_wait, scaling_time};
     }
 
-    /// From now on the back key reaches back_key(). Every screen's set-up does it first.
+    /// Where a screen's back key is switched on; init() calls it once, before set_up(). There is nothing to attach: the
+    /// engine offers every key release to each node of the running scene, and the back key goes on to back_key().
     void Enable_Keyback();
     /// Builds the screen's own content.
     virtual void set_up() = 0;
@@ -78,7 +79,6 @@ private:
     void view_scale(float);
 
     Habits habits_;
-    bool hears_back_key_ = false;
 };
 
 }  // namespace quill

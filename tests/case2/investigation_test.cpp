@@ -167,8 +167,6 @@ TEST_F(Matching, TheTenthMatchEndsInTheArrest) {
     EXPECT_TRUE(game.takes_input());
 }
 
-// Opened over the note's board, the laptop hides it, and once the pen drive is in nothing closes it: it goes when the
-// arrest begins, which would otherwise show it over the suspect's photo.
 TEST_F(Investigation, TheKeyThatOpenedTheSafeIsNotSeenInItAgain) {
     start(steps_up_to(16));
     game.tap("case_2_pic-1.png");

@@ -196,6 +196,36 @@ TEST(Case3RoughPlay, AnItemIsTakenOnceThoughItIsStillOnItsSlotWhenInputComesBack
     }
 }
 
+// In view but spent: the house key while the flower pot still stands on it, and the murderer's phone with its licence
+// taken, as a save can hold it without the phone.
+TEST(Case3Taps, AnItemInViewIsNotTakenBeforeItIsArmed) {
+    std::vector<int> licence_but_not_phone = steps_through(24);
+    licence_but_not_phone.push_back(26);
+    const struct {
+        std::string_view name;
+        std::vector<int> steps_done;
+        std::string item;
+        Vec2 at;  ///< on the item, clear of anything above it
+        int step;
+    } spent[] = {
+        {"house key", steps_through(6), "case_3_house-key.png", {245, 447}, 8},
+        {"murderer's phone", licence_but_not_phone, "case_3_murderer-mobile-p.png", {934, 285}, 25},
+    };
+    for (const auto& [name, steps_done, item, at, step] : spent) {
+        SCOPED_TRACE(name);
+        TestGame game;
+        game.start_at("case_3_investigation", 3, steps_done);
+        const SpriteView before = *game.find(item);
+        ASSERT_EQ(before.opacity, 254);
+        ASSERT_TRUE(before.box.contains(at));
+        game.tap(at);
+        game.wait(3);
+        EXPECT_FALSE(game.has_done(3, step));
+        EXPECT_EQ(game.place_of(item), before.centre);
+        EXPECT_THAT(game.events("input"), testing::IsEmpty());
+    }
+}
+
 // Closed as soon as the letter opener has been used, by its close button or by the arrow that grows in, the parcel's
 // close-up leaves nothing of the cut to come over the place. The parcel is open all the same.
 TEST(Case3CloseUps, TheParcelClosedWhileItIsBeingCutOpenShowsNothingOfTheCutLater) {

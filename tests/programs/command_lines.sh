@@ -96,9 +96,9 @@ diff -u - <(echo "$printed") <<'END' || failed=1
 0.000 music "Criminal_new.mp3"
 0.000 scene Loading_Screen
 6.000 java extiDialog
-6.017 node "Loading_Background.png" 512 384 1.00 255
-6.017 node "Loding_Varek_Title.png" 512 600 1.00 255
-6.017 node "Loading-1.png" 512 360 1.00 255
+6.017 node "Loading_Background.png" 512 384 1.00 255 0
+6.017 node "Loding_Varek_Title.png" 512 600 1.00 255 -5
+6.017 node "Loading-1.png" 512 360 1.00 255 0
 6.017 end
 END
 exit $failed

@@ -124,8 +124,8 @@ TEST(CaseMap, TurnsToItsSecondPageAndBack) {
     game.tap("Next-Button.png");
     game.wait(1);
     EXPECT_THAT(game.events(),
-                ElementsAre("sound \"level_viewtap.mp3\" 0.80", "scene LevelScreen_2 \"slide in from the right\" 1.0",
-                            "input off", "input on"));
+                ElementsAre("sound \"level_viewtap.mp3\" 0.80 1.00 1.00 0.00",
+                            "scene LevelScreen_2 \"slide in from the right\" 1.0", "input off", "input on"));
 
     drag_to_right_end(game);
     EXPECT_EQ(panned(game, "level_coming-soon.png"), 880);
@@ -163,13 +163,14 @@ TEST(RatePopup, GuardsTheSecondCaseUntilTheGameIsRated) {
     game.clear_events();
     game.tap("Setting_Home.png");  // under the shield
     game.tap("PopUp_Close.png");
-    EXPECT_THAT(game.events(), ElementsAre("sound \"click_3.mp3\" 0.80"));
+    EXPECT_THAT(game.events(), ElementsAre("sound \"click_3.mp3\" 0.80 1.00 1.00 0.00"));
     EXPECT_FALSE(game.shows("rate_popup.png") || game.shows("black_bg.png"));
 
     game.tap("lvl_point_2.png");
     game.clear_events();
     game.tap("Setting_Rate-Us.png");
-    EXPECT_THAT(game.events(), ElementsAre("sound \"click.mp3\" 0.80", "java rateUs", "store chack_lock_level 2"));
+    EXPECT_THAT(game.events(),
+                ElementsAre("sound \"click.mp3\" 0.80 1.00 1.00 0.00", "java rateUs", "store chack_lock_level 2"));
     EXPECT_FALSE(game.shows("rate_popup.png") || game.shows("black_bg.png"));
     EXPECT_EQ(get_rateus_item, RateGate::Open);
 

@@ -1,4 +1,5 @@
 #include <climits>
+#include <set>
 
 #include "common/sprites.h"
 #include "support/test_game.h"
@@ -79,7 +80,7 @@ TEST(SettingsPanel, FansOutAndFoldsUpEvenWhenTappedBeforeItHasSettled) {
 }
 
 TEST(SettingsPanel, EachButtonCallsTheActivityAndThenAllRestForASecond) {
-    const std::string tap = "sound \"Tap.mp3\" 0.30";
+    const std::string tap = "sound \"Tap.mp3\" 0.30 1.00 1.00 0.00";
     const std::pair<const char*, std::vector<std::string>> buttons[] = {
         {"Setting_Rate-Us.png", {tap, "java rateUs"}},
         {"Setting_More.png", {tap, "java moreGames"}},
@@ -115,9 +116,56 @@ TEST(SettingsPanel, AMutedGameStaysMutedUntilTheSoundIsSwitchedOnAgain) {
 
     open_fan(game);
     game.tap("Setting_Sound-Off.png");
-    EXPECT_THAT(game.events(), ElementsAre("sound \"Tap.mp3\" 0.00", "sound \"Tap.mp3\" 1.00"));
+    EXPECT_THAT(game.events(),
+                ElementsAre("sound \"Tap.mp3\" 0.00 1.00 1.00 0.00", "sound \"Tap.mp3\" 1.00 1.00 1.00 0.00"));
     EXPECT_EQ(volumes(), std::pair(0.2f, 1.f));
     EXPECT_TRUE(game.shows("Setting_Sound-On.png"));
+}
+
+/// "picture over picture" for each of the title screen's sprites that is drawn over one of ours and overlaps it.
+std::vector<std::string> drawn_over(const std::vector<SpriteView>& sprites, const std::set<std::string>& ours) {
+    std::vector<std::string> found;
+    for (auto below = sprites.begin(); below != sprites.end(); ++below) {
+        if (!ours.contains(below->picture)) continue;
+        for (auto above = below + 1; above != sprites.end(); ++above) {
+            if (!ours.contains(above->picture) && above->box.intersects(below->box)) {
+                found.push_back(above->picture + " over " + below->picture);
+            }
+        }
+    }
+    return found;
+}
+
+// What the panel and the popup show is theirs to the end: nothing of the title screen comes over it, and a tap on a
+// button of the title under the popup's shield reaches the shield alone.
+TEST(TitleScreen, ThePanelAndThePopupAreDrawnOverAllElseAndTakeTheTapsOnTheirButtons) {
+    const std::set<std::string> panel = {"Setting_Setting.png", "Setting_Rate-Us.png", "Setting_Sound-On.png",
+                                         "Setting_More.png", "Setting_Share.png"};
+    std::set<std::string> popup = {"black_bg.png", "popup.png", "PopUp_Close.png"};
+    for (int language = 1; language <= 11; ++language) popup.insert(numbered("Language_%d.png", language));
+
+    TestGame game;
+    game.start_at("Mainscreen");
+    open_fan(game);
+    EXPECT_THAT(drawn_over(game.sprites(), panel), IsEmpty());
+    game.tap("Setting_More.png");
+    EXPECT_THAT(game.events(), ElementsAre(testing::StartsWith("sound \"Tap.mp3\""), "java moreGames"));
+    game.wait(1);
+
+    game.tap("Multi_Button.png");
+    game.wait(2);
+    EXPECT_THAT(drawn_over(game.sprites(), popup), IsEmpty());
+    game.clear_events();
+    for (const char* under_the_shield : {"Multi_Button.png", "Setting_Setting.png", "play_buttton_3.png"}) {
+        game.tap(under_the_shield);
+    }
+    EXPECT_THAT(game.sounds(), ElementsAre("Tap.mp3", "Tap.mp3", "Tap.mp3"));
+    EXPECT_EQ(std::ranges::count(game.pictures(), "popup.png"), 1);
+    EXPECT_EQ(game.place_of("Setting_Share.png").x, 380) << "the fan stays open";
+    EXPECT_EQ(game.scene(), "Mainscreen");
+
+    game.tap("Language_2.png");  // over the title
+    EXPECT_EQ(game.key("set_language"), 2);
 }
 
 TEST(LanguagePopup, EachButtonStoresItsLanguageAndRebuildsTheTitle) {

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <array>
 #include <cstdio>
 
 #include "engine/text.h"
@@ -18,40 +19,34 @@ std::string Event::line() const {
 
 namespace {
 
-/// As the scene tables of the game name them.
+/// The transitions as the scene tables of the game name them, in the order of their kinds from the fade on. A cut,
+/// the first of the kinds, takes no time, and a scene line names only a transition that does.
+constexpr std::array<std::string_view, 11> kTimedTransitions = {
+    "fade",
+    "tile fade toward the top right",
+    "move in",
+    "slide in",
+    "horizontal progress wipe",
+    "vertical progress wipe",
+    "out-in progress wipe",
+    "counter-clockwise radial progress wipe",
+    "split into columns",
+    "split into rows",
+    "tiles turning off",
+};
+static_assert(kTimedTransitions.size() == static_cast<std::size_t>(Transition::Kind::TilesOff));
+
 std::string name_of(const Transition& transition) {
-    const auto from = [&](std::string_view motion) {
+    using enum Transition::Kind;
+    std::string name(kTimedTransitions.at(static_cast<std::size_t>(transition.kind) - 1));
+    if (transition.kind == MoveIn || transition.kind == SlideIn) {
         const Vec2 side = transition.side;
-        const char* edge = side.x < 0 ? "left" : side.x > 0 ? "right" : side.y < 0 ? "bottom" : "top";
-        return std::string(motion) + " from the " + edge;
-    };
-    switch (transition.kind) {
-        case Transition::Kind::Cut:
-            return "cut";
-        case Transition::Kind::Fade:
-            return "fade";
-        case Transition::Kind::TileFade:
-            return "tile fade toward the top right";
-        case Transition::Kind::MoveIn:
-            return from("move in");
-        case Transition::Kind::SlideIn:
-            return from("slide in");
-        case Transition::Kind::HorizontalWipe:
-            return "horizontal progress wipe";
-        case Transition::Kind::VerticalWipe:
-            return "vertical progress wipe";
-        case Transition::Kind::OutInWipe:
-            return "out-in progress wipe";
-        case Transition::Kind::RadialWipe:
-            return "counter-clockwise radial progress wipe";
-        case Transition::Kind::SplitColumns:
-            return "split into columns";
-        case Transition::Kind::SplitRows:
-            return "split into rows";
-        case Transition::Kind::TilesOff:
-            return "tiles turning off";
+        name += side.x < 0   ? " from the left"
+                : side.x > 0 ? " from the right"
+                : side.y < 0 ? " from the bottom"
+                             : " from the top";
     }
-    return "cut";
+    return name;
 }
 
 /// "1.0", "3.5", "0.25": as many decimals as the length needs, at least one.
@@ -78,7 +73,10 @@ void Headless::loop_music(std::string_view name) {
 }
 
 void Headless::play_effect(std::string_view name, const Playback& playback) {
-    tell("sound", sound_named(name) + formatted(" %.2f", mixer_.effects_volume) + (playback.loop ? " loop" : ""));
+    tell("sound",
+         sound_named(name) +
+             formatted(" %.2f %.2f %.2f %.2f", mixer_.effects_volume, playback.gain, playback.pitch, playback.pan) +
+             (playback.loop ? " loop" : ""));
 }
 
 bool Headless::call(JavaMethod method) {

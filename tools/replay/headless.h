@@ -16,9 +16,9 @@ struct Event {
     std::string kind;
     std::string detail;
 
-    /// "sound \"Tap.mp3\" 1.00"
+    /// "sound \"Tap.mp3\" 1.00 1.00 1.00 0.00"
     [[nodiscard]] std::string text() const { return detail.empty() ? kind : kind + ' ' + detail; }
-    /// As the replay tool prints it: "10.000 sound \"Tap.mp3\" 1.00"
+    /// As the replay tool prints it: "10.000 sound \"Tap.mp3\" 1.00 1.00 1.00 0.00"
     [[nodiscard]] std::string line() const;
     /// Whether this is the start of that scene, whatever transition brings it in.
     [[nodiscard]] bool is_scene(std::string_view name) const {

@@ -1,6 +1,8 @@
 #include "replay/replay.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "common/routes.h"
 #include "engine/sprite.h"
@@ -213,6 +215,17 @@ void Replay::shot(const std::filesystem::path& file) {
     draw().save(file);
 }
 
+namespace {
+
+/// How far the map turns what it draws, clockwise, in whole degrees.
+int turn_of(const Affine& to_screen) {
+    const double radians = std::atan2(-to_screen.x_axis.y, to_screen.x_axis.x);
+    const long degrees = std::lround(radians * 180 / std::numbers::pi);
+    return static_cast<int>(degrees <= -180 ? degrees + 360 : degrees);
+}
+
+}  // namespace
+
 std::vector<SpriteView> Replay::sprites() {
     launch();
     std::vector<SpriteView> views;
@@ -220,7 +233,7 @@ std::vector<SpriteView> Replay::sprites() {
         if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
             const Rect own = Rect::of(node.size());
             views.push_back({sprite->picture(), to_screen.apply(own.centre()), to_screen.scale().x, node.opacity(),
-                             to_screen.bounds(own)});
+                             turn_of(to_screen), to_screen.bounds(own)});
         }
     });
     return views;
@@ -260,8 +273,8 @@ void Replay::page(std::string_view sentence) {
 
 void Replay::dump() {
     for (const SpriteView& view : sprites()) {
-        machine_.tell("node", formatted("\"%s\" %ld %ld %.2f %d", view.picture.c_str(), std::lround(view.centre.x),
-                                        std::lround(view.centre.y), view.scale, view.opacity));
+        machine_.tell("node", formatted("\"%s\" %ld %ld %.2f %d %d", view.picture.c_str(), std::lround(view.centre.x),
+                                        std::lround(view.centre.y), view.scale, view.opacity, view.turn));
     }
     machine_.tell("end");
 }

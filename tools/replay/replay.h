@@ -24,6 +24,7 @@ struct SpriteView {
     Vec2 centre;
     float scale;
     int opacity;
+    int turn;  ///< whole degrees clockwise, from -179 to 180
     Rect box;  ///< the upright box around it
 };
 

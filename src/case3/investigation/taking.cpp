@@ -21,8 +21,8 @@ constexpr BodyClue kBodyClues[MurderScene::kClues] = {
     {Icon::Knife, Step::KnifeTaken},
 };
 
-/// The order in which a take plays its sound, turns input off and writes its step down; a step named last is written
-/// as the item sets off. Each item keeps its own.
+/// The order in which a take plays its sound, turns input off and writes its step down, before the item sets off.
+/// Each item keeps its own.
 enum class TakeOrder {
     SoundInputOffStep,
     InputOffSoundStep,
@@ -97,10 +97,12 @@ void case_3_investigation::take(Sprite* item, Icon icon) {
         case TakeOrder::SoundInputOffStep:
             play(find.sound);
             pause_input(find.input_pause);
+            kSteps.mark_done(find.step);
             break;
         case TakeOrder::InputOffSoundStep:
             pause_input(find.input_pause);
             play(find.sound);
+            kSteps.mark_done(find.step);
             break;
         case TakeOrder::SoundStepInputOff:
             play(find.sound);
@@ -110,7 +112,6 @@ void case_3_investigation::take(Sprite* item, Icon icon) {
     }
     item->run(sequence(fly_to(panel_.slot(icon), find.flight), scale_to(find.vanish_time, 0)));
     panel_[icon]->run(scale_after(find.icon_delay, 1, find.icon_growth_time));
-    if (find.order != TakeOrder::SoundStepInputOff) kSteps.mark_done(find.step);
 }
 
 void case_3_investigation::take_parcel() {

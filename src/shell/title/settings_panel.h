@@ -33,7 +33,9 @@ private:
 
     std::array<Menu*, 5> fan_{};  ///< from the gear outward
     bool fan_is_open_ = false;
-    Vec2 touch_point_;  ///< on the screen
+    /// On the screen, origin bottom left: the engine hands touches over in these units, so the panel keeps the point
+    /// as it comes, where the language popup goes on into its own space.
+    Vec2 touch_point_;
 };
 
 }  // namespace quill
