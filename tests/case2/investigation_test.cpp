@@ -114,6 +114,34 @@ TEST_F(Investigation, TheRoomArrowComesAtTheEndOfTheTouchAfterTheLastTake) {
     EXPECT_TRUE(game.shows("next_arrow.png"));
 }
 
+// Followed while it still grows in, an arrow goes all the same: it does not grow back to lead the same way again,
+// which on the way back to the study brought the board up a second time, over the laptop.
+TEST_F(Investigation, AnArrowFollowedWhileItGrowsInIsGoneForGood) {
+    struct Case {
+        std::vector<int> done;
+        Vec2 edge;
+        const char* arrow;
+    };
+    const Case cases[] = {
+        {steps(3, 7), kNextArrow, "next_arrow.png"},
+        {steps_up_to(25), {50, 416}, "prev_arrow.png"},
+    };
+    for (const Case& arrow : cases) {
+        SCOPED_TRACE(arrow.arrow);
+        start(arrow.done);
+        game.tap(arrow.edge);  // its end brings the arrow
+        game.wait(0.2);
+        ASSERT_TRUE(game.shows(arrow.arrow));
+        game.tap(arrow.edge);
+        game.wait(1);
+        EXPECT_FALSE(game.shows(arrow.arrow));
+        game.clear_events();
+        game.tap(arrow.edge);
+        game.wait(1);
+        EXPECT_THAT(game.sounds(), testing::IsEmpty());
+    }
+}
+
 class Matching : public Investigation {
 protected:
     void SetUp() override {

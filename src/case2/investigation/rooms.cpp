@@ -34,10 +34,16 @@ bool all_done(Step first, Step last) {
     return true;
 }
 
+/// A followed arrow goes for good, even while it still grows in: it would grow back, and lead the same way again.
+void take_away(Node* arrow) {
+    arrow->stop_actions();
+    scale_out(arrow);
+}
+
 }  // namespace
 
 void case_2_investigation::enter_study() {
-    scale_out(next_arrow_);
+    take_away(next_arrow_);
     background_->set_picture("case_2_room-1.png");
     study_.laptop->set_scale(kLaptopOnDesk);
     study_.laptop_button->set_scale(kButtonOnDesk);
@@ -47,7 +53,8 @@ void case_2_investigation::enter_study() {
 }
 
 void case_2_investigation::enter_lounge() {
-    scale_out(next_arrow_, study_.first_drawer, study_.second_drawer);
+    take_away(next_arrow_);
+    scale_out(study_.first_drawer, study_.second_drawer);
     study_.left = true;
     background_->set_picture("case_2_room-3_BG.png");
     scale_out(study_.laptop, study_.laptop_button);
@@ -57,13 +64,14 @@ void case_2_investigation::enter_lounge() {
 }
 
 void case_2_investigation::enter_dressing_room() {
-    scale_out(next_arrow_, lounge_.dustbin, lounge_.wall_picture, lounge_.drawer);
+    take_away(next_arrow_);
+    scale_out(lounge_.dustbin, lounge_.wall_picture, lounge_.drawer);
     background_->set_picture("case_2_room-4_BG.jpg");
     scale_in(dressing_room_.hat, dressing_room_.phone, dressing_room_.dress_part, dressing_room_.dress);
 }
 
 void case_2_investigation::return_to_study(bool board_grows) {
-    scale_out(previous_arrow_);
+    take_away(previous_arrow_);
     background_->set_picture("case_2_room-1.png");
     study_.laptop->set_scale(kLaptopOnDesk);
     study_.laptop_button->set_scale(kButtonOnDesk);
