@@ -5,6 +5,7 @@
 #include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -289,6 +290,16 @@ TEST_F(Saving, AFolderInTheFilesPlaceIsLeftAlone) {
     EXPECT_FALSE(file.save({{"key", 1}}));
     EXPECT_TRUE(is_directory(path));
     EXPECT_THAT(problems.lines, ElementsAre(HasSubstr("will not be saved")));
+}
+
+// Opened to be read, a pipe with nobody at its other end would keep the game waiting at its launch for ever.
+TEST_F(Saving, APipeInTheFilesPlaceIsLeftAloneWithoutWaitingOnIt) {
+    create_directories(path.parent_path());
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    EXPECT_THAT(file.load(), IsEmpty());
+    EXPECT_FALSE(file.save({{"key", 1}}));
+    EXPECT_TRUE(is_fifo(path));
+    EXPECT_THAT(problems.lines, ElementsAre(AllOf(HasSubstr("not a file"), HasSubstr("will not be saved"))));
 }
 
 TEST_F(Saving, TheLineAboutDroppedRecordsNamesTheFirstFiveAndCountsTheRest) {

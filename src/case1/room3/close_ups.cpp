@@ -1,4 +1,4 @@
-// The close-ups of the room. Only one is shown at a time, but what lies under it can still be tapped.
+// The close-ups of the room. Only one is shown at a time, and its frame keeps taps from what lies under it.
 
 #include "case1/room3/case_1_investigation_3.h"
 

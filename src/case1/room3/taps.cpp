@@ -23,8 +23,8 @@ void first_of(std::span<const Reaction> chain) {
 
 }  // namespace
 
-// The room has no shield: what lies under a close-up can still be tapped. Of the room's things only the first that is
-// hit reacts, and of the bag's and the computer's too; the rest each react on their own.
+// What a close-up's frame hides of the room is out of reach of taps. Of the room's things only the first that is hit
+// reacts, and of the bag's and the computer's too; the rest each react on their own.
 void case_1_investigation_3::touch_began(Vec2 at) {
     if (scanner_.running) {
         tap_scanner(at);

@@ -16,8 +16,8 @@ constexpr float kClosingTime = 0.1f;
 
 }  // namespace
 
-// A tap can act in several of these when their pictures overlap; the order decides. Close-ups have no shield: what
-// lies under one can still be tapped.
+// A tap can act in several of these when their pictures overlap; the order decides. What a close-up's frame hides
+// of the room is out of reach of taps.
 void case_2_investigation::touch_began(Vec2 at) {
     examine_at(at);
     if (take_at(at) == Then::Stop) return;

@@ -20,7 +20,7 @@ struct Reaction {
 
 }  // namespace
 
-// Close-ups have no shield: what lies under one can still be tapped.
+// What a close-up's frame hides of the place is out of reach of taps.
 void case_3_investigation::touch_began(Vec2 at) {
     using enum Then;
     const auto on = [at](const Node* node) { return reaches(node, at); };

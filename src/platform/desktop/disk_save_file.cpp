@@ -162,7 +162,7 @@ private:
 
 /// Nothing if the file makes no sense; a file that cannot be opened or read at all throws.
 std::optional<Contents> read(const fs::path& path) {
-    const std::string text = Descriptor(path, O_RDONLY).read_all(kLargestSave);
+    const std::string text = Descriptor(path, O_RDONLY | O_NONBLOCK).read_all(kLargestSave);
     if (text.size() > kLargestSave) return std::nullopt;
     return parse(text);
 }
@@ -190,16 +190,22 @@ void replace_durably(const fs::path& path, const fs::path& draft, std::string_vi
 
 SavedValues DiskSaveFile::load() {
     std::error_code error;
-    if (fs::status(path_, error).type() == fs::file_type::not_found) return {};
+    const fs::file_type type = fs::status(path_, error).type();
+    if (type == fs::file_type::not_found) return {};
+    // Not a damaged save, and perhaps a good one: the player may yet give the game the right to read it.
+    const auto left_alone = [this](const std::string& why) {
+        must_not_overwrite_ = true;
+        console_.problem("the save file " + path_.string() + " cannot be read (" + why +
+                         "); it is left alone, and this game will not be saved");
+        return SavedValues{};
+    };
+    // A pipe or a device would keep the game waiting for what may never come.
+    if (type != fs::file_type::regular && type != fs::file_type::directory) return left_alone("it is not a file");
     std::optional<Contents> contents;
     try {
         contents = read(path_);
     } catch (const std::system_error& failure) {
-        // Not a damaged save, and perhaps a good one: the player may yet give the game the right to read it.
-        must_not_overwrite_ = true;
-        console_.problem("the save file " + path_.string() + " cannot be read (" + failure.code().message() +
-                         "); it is left alone, and this game will not be saved");
-        return {};
+        return left_alone(failure.code().message());
     }
     if (!contents) {
         set_aside("cannot be read", "the game starts afresh", false);
