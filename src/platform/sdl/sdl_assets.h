@@ -7,6 +7,7 @@
 #include <deque>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <set>
 
 #include "engine/backend/assets.h"
@@ -50,13 +51,19 @@ private:
         Decoder& operator=(const Decoder&) = delete;
 
         std::future<Surface> decode(std::filesystem::path path);
+        /// Decodes the picture here and now if the thread has not begun it, rather than wait behind the others queued.
+        std::optional<Surface> decode_here_if_waiting(const std::filesystem::path& path);
 
     private:
         static int work(void* decoder);
 
         std::mutex mutex_;
         std::condition_variable news_;
-        std::deque<std::packaged_task<Surface()>> tasks_;
+        struct Task {
+            std::filesystem::path path;
+            std::packaged_task<Surface()> work;
+        };
+        std::deque<Task> tasks_;
         bool stopping_ = false;
         SDL_Thread* thread_ = nullptr;
     };
