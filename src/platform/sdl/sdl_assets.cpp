@@ -77,6 +77,10 @@ void SdlAssets::decode_ahead(const Picture& picture) {
     ahead_.emplace(picture.name, decoder_.decode(folder_.path_of(picture.name)));
 }
 
+void SdlAssets::forget_decoded(std::string_view name) {
+    if (const auto known = decoded_.find(name); known != decoded_.end()) decoded_.erase(known);
+}
+
 Surface SdlAssets::decode(const Picture& picture) {
     decoded_.insert(picture.name);
     Surface pixels;

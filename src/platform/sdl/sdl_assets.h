@@ -26,8 +26,10 @@ public:
     const Picture& picture(std::string_view name) override;
     Size measure(const Font& font, const std::string& text) override;
     PropertyList property_list(std::string_view name) override;
-    /// On a thread of its own, unless the picture was decoded before.
+    /// On a thread of its own, unless the picture was decoded before and is still kept decoded.
     void decode_ahead(const Picture& picture) override;
+    /// The decoded picture is no longer kept, so the next time it is wanted it is worth decoding ahead again.
+    void forget_decoded(std::string_view name);
 
     // Both give ARGB8888 pixels, and a placeholder of the same size if the asset is of no use.
     Surface decode(const Picture& picture);

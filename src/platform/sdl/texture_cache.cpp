@@ -35,6 +35,7 @@ const TextureCache::Entry& TextureCache::get(const std::string& key, const std::
     while (bytes_ > budget_ && !newest_first_.empty()) {
         const Entry& oldest = newest_first_.back();
         bytes_ -= bytes_of(oldest.width, oldest.height);
+        if (dropped_) dropped_(oldest.key);
         index_.erase(oldest.key);
         newest_first_.pop_back();
         dropped = true;
