@@ -219,14 +219,25 @@ Action animate(const std::vector<std::string>& frames, float seconds_per_frame) 
     pictures.reserve(frames.size());
     for (const std::string& frame : frames) pictures.push_back(&assets().picture(frame));
 
+    // Frames come too fast to be decoded one by one as they first show: the next two are decoded while this one shows,
+    // so that a full-screen frame has the time of two to be ready, and the first two while the scene is being built.
+    // Not for a sprite out of view, such as a helicopter waiting off the edge, whose frames would never be drawn.
+    const auto after = [&pictures](std::size_t i, std::size_t steps_on) {
+        return pictures[(i + steps_on) % pictures.size()];
+    };
+    for (std::size_t steps_on = 1; steps_on <= 2 && !pictures.empty(); ++steps_on) {
+        assets().decode_ahead(*after(0, steps_on));
+    }
     std::vector<Action> steps;
     steps.reserve(frames.size());
     for (std::size_t i = 0; i < pictures.size(); ++i) {
-        // Frames come too fast to be decoded one by one as they first show: the next is decoded while this one shows.
         steps.push_back(
-            tween(seconds_per_frame, [picture = pictures[i], next = pictures[(i + 1) % pictures.size()]](Node& node) {
+            tween(seconds_per_frame, [picture = pictures[i], next = after(i, 1), then = after(i, 2)](Node& node) {
                 dynamic_cast<Sprite&>(node).set_picture(*picture);
-                assets().decode_ahead(*next);
+                if (node.is_in_view()) {
+                    assets().decode_ahead(*next);
+                    assets().decode_ahead(*then);
+                }
                 return [](float) {};
             }));
     }

@@ -130,11 +130,12 @@ TEST(Audio, WithoutADeviceItIsSilentAndBlamesNoAsset) {
     EXPECT_THAT(problems.lines, IsEmpty());
 }
 
-TEST(TextureCache, KeepsToItsBudgetByDroppingWhatWasDrawnLongestAgo) {
+TEST(TextureCache, KeepsToItsBudgetByDroppingWhatWasDrawnLongestAgoAndSaysWhat) {
     const auto blank = [] { return Surface(SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, SDL_PIXELFORMAT_ARGB8888)); };
     const Surface film = blank();
     const Renderer renderer(SDL_CreateSoftwareRenderer(film.get()));
-    TextureCache cache(renderer.get(), /*budget=*/800);
+    std::string dropped;
+    TextureCache cache(renderer.get(), /*budget=*/800, [&](const std::string& key) { dropped += key; });
 
     std::string decoded;
     for (const char name : std::string_view("abacab")) {
@@ -144,6 +145,7 @@ TEST(TextureCache, KeepsToItsBudgetByDroppingWhatWasDrawnLongestAgo) {
         });
     }
     EXPECT_EQ(decoded, "abcb");
+    EXPECT_EQ(dropped, "bc");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <pugixml.hpp>
 
 #include "platform/sdl/picture_header.h"
@@ -76,11 +77,19 @@ void SdlAssets::decode_ahead(const Picture& picture) {
     ahead_.emplace(picture.name, decoder_.decode(folder_.path_of(picture.name)));
 }
 
+void SdlAssets::forget_decoded(std::string_view name) {
+    if (const auto known = decoded_.find(name); known != decoded_.end()) decoded_.erase(known);
+}
+
 Surface SdlAssets::decode(const Picture& picture) {
     decoded_.insert(picture.name);
     Surface pixels;
     if (const auto ahead = ahead_.find(picture.name); ahead != ahead_.end()) {
-        pixels = ahead->second.get();
+        std::optional<Surface> here;
+        if (ahead->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            here = decoder_.decode_here_if_waiting(folder_.path_of(picture.name));
+        }
+        pixels = here ? std::move(*here) : ahead->second.get();
         ahead_.erase(ahead);
     } else {
         pixels = load(folder_.path_of(picture.name));
@@ -104,14 +113,24 @@ SdlAssets::Decoder::~Decoder() {
 }
 
 std::future<Surface> SdlAssets::Decoder::decode(std::filesystem::path path) {
-    std::packaged_task<Surface()> task([path = std::move(path)] { return load(path); });
+    std::packaged_task<Surface()> task([path] { return load(path); });
     std::future<Surface> pixels = task.get_future();
     {
         const std::lock_guard lock(mutex_);
-        tasks_.push_back(std::move(task));
+        tasks_.push_back({std::move(path), std::move(task)});
     }
     news_.notify_one();
     return pixels;
+}
+
+std::optional<Surface> SdlAssets::Decoder::decode_here_if_waiting(const std::filesystem::path& path) {
+    {
+        const std::lock_guard lock(mutex_);
+        const auto queued = std::ranges::find(tasks_, path, &Task::path);
+        if (queued == tasks_.end()) return std::nullopt;
+        tasks_.erase(queued);
+    }
+    return load(path);
 }
 
 int SdlAssets::Decoder::work(void* decoder) {
@@ -122,7 +141,7 @@ int SdlAssets::Decoder::work(void* decoder) {
             std::unique_lock lock(self.mutex_);
             self.news_.wait(lock, [&self] { return self.stopping_ || !self.tasks_.empty(); });
             if (self.stopping_) return 0;
-            task = std::move(self.tasks_.front());
+            task = std::move(self.tasks_.front().work);
             self.tasks_.pop_front();
         }
         task();

@@ -7,6 +7,7 @@
 #include <deque>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <set>
 
 #include "engine/backend/assets.h"
@@ -25,8 +26,10 @@ public:
     const Picture& picture(std::string_view name) override;
     Size measure(const Font& font, const std::string& text) override;
     PropertyList property_list(std::string_view name) override;
-    /// On a thread of its own, unless the picture was decoded before.
+    /// On a thread of its own, unless the picture was decoded before and is still kept decoded.
     void decode_ahead(const Picture& picture) override;
+    /// The decoded picture is no longer kept, so the next time it is wanted it is worth decoding ahead again.
+    void forget_decoded(std::string_view name);
 
     // Both give ARGB8888 pixels, and a placeholder of the same size if the asset is of no use.
     Surface decode(const Picture& picture);
@@ -50,13 +53,19 @@ private:
         Decoder& operator=(const Decoder&) = delete;
 
         std::future<Surface> decode(std::filesystem::path path);
+        /// Decodes the picture here and now if the thread has not begun it, rather than wait behind the others queued.
+        std::optional<Surface> decode_here_if_waiting(const std::filesystem::path& path);
 
     private:
         static int work(void* decoder);
 
         std::mutex mutex_;
         std::condition_variable news_;
-        std::deque<std::packaged_task<Surface()>> tasks_;
+        struct Task {
+            std::filesystem::path path;
+            std::packaged_task<Surface()> work;
+        };
+        std::deque<Task> tasks_;
         bool stopping_ = false;
         SDL_Thread* thread_ = nullptr;
     };

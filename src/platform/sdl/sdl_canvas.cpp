@@ -28,7 +28,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SdlAssets& assets, Size size)
       assets_(assets),
       size_(size),
       smooths_turns_(!is_software(renderer)),
-      textures_(renderer, kTextureBudget),
+      textures_(renderer, kTextureBudget, [&assets](const std::string& key) { assets.forget_decoded(key); }),
       spare_sheet_(new_sheet()) {}
 
 Texture SdlCanvas::new_sheet() const {

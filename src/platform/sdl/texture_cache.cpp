@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <span>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace quill {
 namespace {
 
@@ -27,12 +31,20 @@ const TextureCache::Entry& TextureCache::get(const std::string& key, const std::
 
     const Surface pixels = decode();
     bytes_ += bytes_of(pixels->w, pixels->h);
+    [[maybe_unused]] bool dropped = false;
     while (bytes_ > budget_ && !newest_first_.empty()) {
         const Entry& oldest = newest_first_.back();
         bytes_ -= bytes_of(oldest.width, oldest.height);
+        if (dropped_) dropped_(oldest.key);
         index_.erase(oldest.key);
         newest_first_.pop_back();
+        dropped = true;
     }
+#ifdef __GLIBC__
+    // Pictures are megabytes, and the allocator keeps those it got back wherever they lie among the pictures still
+    // kept: about 40 MB of the resident memory after a few scenes. Handing the free pages back keeps to the budget.
+    if (dropped) malloc_trim(0);
+#endif
 
     // Without an alpha channel the software renderer can copy a background instead of blending it.
     const bool opaque = is_opaque(*pixels);

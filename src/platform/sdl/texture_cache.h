@@ -22,7 +22,9 @@ public:
         bool opaque;
     };
 
-    TextureCache(SDL_Renderer* renderer, std::size_t budget) : renderer_(renderer), budget_(budget) {}
+    /// `dropped` hears the key of each entry given up for the budget.
+    TextureCache(SDL_Renderer* renderer, std::size_t budget, std::function<void(const std::string&)> dropped = {})
+        : renderer_(renderer), budget_(budget), dropped_(std::move(dropped)) {}
 
     /// Good until the next call. `decode` gives ARGB8888 pixels, and is called only if the key is not in the cache.
     const Entry& get(const std::string& key, const std::function<Surface()>& decode);
@@ -30,6 +32,7 @@ public:
 private:
     SDL_Renderer* renderer_;
     std::size_t budget_;
+    std::function<void(const std::string&)> dropped_;
     std::size_t bytes_ = 0;
     std::list<Entry> newest_first_;
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
