@@ -463,14 +463,21 @@ TEST(SaveFile, ASaveThatIsALinkStaysOneAndWhatItLeadsToIsReplaced) {
     }
 }
 
+/// Writes the returning player's save with one record that makes no sense, and gives what it then holds.
+std::string write_save_read_in_part(const fs::path& save) {
+    ProblemLog unused;
+    DiskSaveFile(save, unused).save(kReturningPlayer);
+    std::string damaged = replaced(read_file(save), "\"case_1[7]\" 2", "\"case_1[7]\" two");
+    write_file(save, damaged);
+    return damaged;
+}
+
 // Where no file system can be mounted, a limit on the size of files stands in for a full disk.
 TEST(SaveFile, ASaveReadInPartOnAFullDiskStaysForTheNextGame) {
     const ScratchFolder folder;
     const fs::path save = folder / "progress.txt";
     ProblemLog unused;
-    DiskSaveFile(save, unused).save(kReturningPlayer);
-    const std::string damaged = replaced(read_file(save), "\"case_1[7]\" 2", "\"case_1[7]\" two");
-    write_file(save, damaged);
+    const std::string damaged = write_save_read_in_part(save);
 
     {
         // Nothing is said here: the words would not reach the full disk either.
@@ -513,9 +520,7 @@ TEST(SaveFile, ASaveReadInPartOnAFilledFileSystemStaysForTheNextGame) {
     const fs::path save = disk.path() / "progress.txt";
     const fs::path filler = disk.path() / "filler";
     ProblemLog unused;
-    DiskSaveFile(save, unused).save(kReturningPlayer);
-    const std::string damaged = replaced(read_file(save), "\"case_1[7]\" 2", "\"case_1[7]\" two");
-    write_file(save, damaged);
+    const std::string damaged = write_save_read_in_part(save);
     ASSERT_EQ(SmallDisk::fill(filler), ENOSPC);
 
     testing::internal::CaptureStderr();
