@@ -100,24 +100,13 @@ bool a_move_follows(const std::vector<std::string>& script, std::size_t line) {
     return false;
 }
 
-/// The events of a game as they come, without their times.
-struct Recorder {
-    std::vector<std::string> lines;
-    EventSink sink() {
-        return [this](const Event& event) { lines.push_back(event.text()); };
-    }
-    [[nodiscard]] std::vector<std::string> since(std::size_t first) const {
-        return {lines.begin() + static_cast<std::ptrdiff_t>(first), lines.end()};
-    }
-};
-
 /// What closing the close-up does, and what is in view a moment later.
-std::vector<std::string> close_and_look(Replay& game, Recorder& recorder) {
+std::vector<std::string> close_and_look(TestGame& game) {
     if (!game.shows("close.png")) return {};
-    const std::size_t first = recorder.lines.size();
+    game.clear_events();
     game.tap("close.png");
     game.wait(1);
-    std::vector<std::string> seen = recorder.since(first);
+    std::vector<std::string> seen = game.events();
     for (const SpriteView& view : game.sprites()) seen.push_back("in view: " + view.picture);
     return seen;
 }
@@ -143,42 +132,40 @@ TEST_P(CloseUpFrames, ATapOnABlankPartOfAnOpenCloseUpReachesNothingUnderIt) {
     EXPECT_GE(moments.size(), 10U);
 
     for (const std::size_t moment : moments) {
-        const auto play_to_moment = [&](Replay& game) {
+        const auto play_to_moment = [&](TestGame& game) {
             for (std::size_t i = 0; i < moment; ++i) game.run(script[i]);
         };
         // A touch that ends does something of its own in some rooms (an arrow comes): the control makes one too.
         std::vector<std::string> expected;
         {
-            Recorder control_recorder;
-            Replay control({}, control_recorder.sink());
+            TestGame control;
             play_to_moment(control);
             const std::vector<Vec2> points = blank_points(*open_close_up(control.sprites(), case_number));
             if (!points.empty()) control.tap(points.front());
             control.wait(1);
-            expected = close_and_look(control, control_recorder);
+            expected = close_and_look(control);
         }
 
-        Recorder recorder;
-        Replay game({}, recorder.sink());
+        TestGame game;
         play_to_moment(game);
         const OpenCloseUp close_up = *open_close_up(game.sprites(), case_number);
         SCOPED_TRACE(formatted("line %zu of the walkthrough, %s open", moment, close_up.frame.picture.c_str()));
 
         std::vector<std::string> heard;
         for (const Vec2 point : blank_points(close_up)) {
-            const std::size_t before = recorder.lines.size();
+            game.clear_events();
             game.tap(point);
-            for (const std::string& event : recorder.since(before)) {
+            for (const std::string& event : game.events()) {
                 heard.push_back(formatted("(%.0f, %.0f): ", point.x, point.y) + event);
             }
             if (heard.size() > 8) break;
         }
-        const std::size_t before = recorder.lines.size();
+        game.clear_events();
         game.wait(1);
-        for (const std::string& event : recorder.since(before)) heard.push_back("a moment later: " + event);
+        for (const std::string& event : game.events()) heard.push_back("a moment later: " + event);
         EXPECT_THAT(heard, IsEmpty());
         if (!heard.empty()) continue;
-        const std::vector<std::string> actual = close_and_look(game, recorder);
+        const std::vector<std::string> actual = close_and_look(game);
         const auto [at_expected, at_actual] = std::ranges::mismatch(expected, actual);
         EXPECT_TRUE(at_expected == expected.end() && at_actual == actual.end())
             << "once it is closed, the game gives " << (at_actual == actual.end() ? "(no more)" : *at_actual)
