@@ -220,13 +220,15 @@ Action animate(const std::vector<std::string>& frames, float seconds_per_frame) 
     for (const std::string& frame : frames) pictures.push_back(&assets().picture(frame));
 
     // Frames come too fast to be decoded one by one as they first show: the next two are decoded while this one shows,
-    // so that a full-screen frame has the time of two to be ready, and the first two while the scene is being built.
-    // Not for a sprite out of view, such as a helicopter waiting off the edge, whose frames would never be drawn.
+    // so that a full-screen frame has the time of two to be ready. The first two are asked for here, while the scene is
+    // being built, for every animation, since its sprite's place is not known yet; later frames only while the sprite
+    // is in view, so that a helicopter waiting off the edge asks for no more. What a scene asked for and never drew is
+    // let go when the scene goes.
     const auto after = [&pictures](std::size_t i, std::size_t steps_on) {
         return pictures[(i + steps_on) % pictures.size()];
     };
     for (std::size_t steps_on = 1; steps_on <= 2 && !pictures.empty(); ++steps_on) {
-        assets().decode_ahead(*after(0, steps_on));
+        assets().decode_ahead(*after(0, steps_on), director().scene_at_work());
     }
     std::vector<Action> steps;
     steps.reserve(frames.size());
@@ -235,8 +237,8 @@ Action animate(const std::vector<std::string>& frames, float seconds_per_frame) 
             tween(seconds_per_frame, [picture = pictures[i], next = after(i, 1), then = after(i, 2)](Node& node) {
                 dynamic_cast<Sprite&>(node).set_picture(*picture);
                 if (node.is_in_view()) {
-                    assets().decode_ahead(*next);
-                    assets().decode_ahead(*then);
+                    assets().decode_ahead(*next, director().scene_at_work());
+                    assets().decode_ahead(*then, director().scene_at_work());
                 }
                 return [](float) {};
             }));

@@ -16,9 +16,15 @@ void Director::replace_scene(const SceneEntry& entry, const Transition& transiti
     // Not even built: a scene's set-up has effects of its own, on the store for one.
     if (in_transition()) return;
 
-    if (auto scene = entry.build()) {
-        pending_ = Change{std::move(scene), entry.name, transition};
+    const SceneNumber number = ++scenes_built_;
+    const SceneNumber outer = std::exchange(at_work_, number);
+    auto scene = entry.build();
+    at_work_ = outer;
+    if (scene) {
+        if (pending_) assets().give_up_ahead(pending_->number);
+        pending_ = Change{std::move(scene), entry.name, transition, number};
     } else {
+        assets().give_up_ahead(number);
         report_problem("the screen " + std::string(entry.name) + " could not be built");
         input_.set_enabled(true);
     }
@@ -29,7 +35,11 @@ void Director::step() {
     begin_pending_change();  // one that a touch or a key asked for
 
     ++steps_;
-    if (leaving_) leaving_->step();
+    if (leaving_) {
+        at_work_ = leaving_number_;
+        leaving_->step();
+    }
+    at_work_ = running_number_;
     running_->step();
     if (leaving_ && ++transition_steps_ >= steps_in(transition_.seconds)) finish_change();
 
@@ -73,6 +83,8 @@ void Director::begin_pending_change() {
 
     input_.set_scene(change.scene.get());
     leaving_ = std::exchange(running_, std::move(change.scene));
+    leaving_number_ = std::exchange(running_number_, change.number);
+    at_work_ = running_number_;
     running_name_ = change.name;
     transition_ = change.transition;
     transition_steps_ = 0;
@@ -86,7 +98,10 @@ void Director::begin_pending_change() {
 }
 
 void Director::finish_change() {
-    leaving_.reset();
+    if (leaving_) {
+        leaving_.reset();
+        assets().give_up_ahead(leaving_number_);
+    }
     if (transition_.seconds > 0) input_.set_enabled(true);
     // Still held while the scene is told, so that an intro which switches input off again lets nothing slip through.
     for (Node* node : running_->family()) node->on_transition_ended();

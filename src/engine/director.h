@@ -42,6 +42,8 @@ public:
     [[nodiscard]] Scene* running_scene() const { return running_.get(); }
     [[nodiscard]] std::string_view running_scene_name() const { return running_name_; }
     [[nodiscard]] bool in_transition() const { return leaving_ != nullptr; }
+    /// The scene being built, or whose step or handler is running.
+    [[nodiscard]] SceneNumber scene_at_work() const { return at_work_; }
 
     /// Lets one fixed step pass, unless paused.
     void step();
@@ -64,6 +66,7 @@ private:
         std::unique_ptr<Scene> scene;
         std::string_view name;
         Transition transition;
+        SceneNumber number;
     };
 
     void begin_pending_change();
@@ -81,6 +84,10 @@ private:
     std::string_view running_name_;
     std::optional<Change> pending_;
     std::unique_ptr<Scene> leaving_;
+    SceneNumber running_number_ = 0;
+    SceneNumber leaving_number_ = 0;
+    SceneNumber scenes_built_ = 0;
+    SceneNumber at_work_ = 0;
     Transition transition_;
     long transition_steps_ = 0;
 

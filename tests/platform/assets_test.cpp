@@ -6,13 +6,16 @@
 #include "platform/sdl/sdl_audio.h"
 #include "replay/headless.h"
 #include "support/scratch_folder.h"
+#include "support/test_game.h"
 
 namespace quill {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// An asset folder into which damaged copies of the default assets are put.
 class DamagedAssets : public testing::Test {
@@ -55,7 +58,7 @@ TEST_F(DamagedAssets, APictureDecodedAheadIsTheSameAndADamagedOneIsStillReported
         const std::string file = read_file(AssetFolder::default_path() / original);
         write_file(scratch / ("ahead " + original), file);
         write_file(scratch / ("plain " + original), file);
-        assets.decode_ahead(assets.picture("ahead " + original));
+        assets.decode_ahead(assets.picture("ahead " + original), 1);
         const Surface ahead = assets.decode(assets.picture("ahead " + original));
         const Surface plain = assets.decode(assets.picture("plain " + original));
         ASSERT_EQ(ahead->h * ahead->pitch, plain->h * plain->pitch) << original;
@@ -63,7 +66,7 @@ TEST_F(DamagedAssets, APictureDecodedAheadIsTheSameAndADamagedOneIsStillReported
             << original;
 
         for (const std::string& name : damage(original, 60)) {
-            assets.decode_ahead(assets.picture(name));
+            assets.decode_ahead(assets.picture(name), 1);
             const Picture& picture = assets.picture(name);
             for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(assets.decode(picture)->w, picture.size.width) << name;
         }
@@ -146,6 +149,25 @@ TEST(TextureCache, KeepsToItsBudgetByDroppingWhatWasDrawnLongestAgoAndSaysWhat) 
     }
     EXPECT_EQ(decoded, "abcb");
     EXPECT_EQ(dropped, "bc");
+}
+
+/// Without a window nothing is drawn, so every frame that an animation asks to have decoded ahead waits unused: the
+/// title's rain and helicopters, and the loading screen's before them. They are let go with the scene that asked.
+TEST(PicturesAhead, WhatAScreenAskedForAndNeverDrewIsLetGoWhenTheScreenGoes) {
+    TestGame game;
+    game.wait(5);
+    const std::vector<std::string> loading = game.pictures_ahead();
+    EXPECT_THAT(loading, Not(IsEmpty()));
+    game.wait(8);
+    const std::vector<std::string> title = game.pictures_ahead();
+    EXPECT_THAT(title, Contains("rain-3.png"));
+    for (const std::string& picture : loading) EXPECT_THAT(title, Not(Contains(picture)));
+
+    game.tap({488, 285});  // play
+    game.wait(0.5);
+    EXPECT_THAT(game.pictures_ahead(), Contains("rain-3.png")) << "the title runs on during the transition";
+    game.wait(1);
+    for (const std::string& picture : title) EXPECT_THAT(game.pictures_ahead(), Not(Contains(picture)));
 }
 
 }  // namespace

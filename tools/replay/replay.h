@@ -73,6 +73,8 @@ public:
     [[nodiscard]] bool takes_input() const { return engine_.input.is_delivered(); }
     [[nodiscard]] double time() const { return engine_.director.time(); }
     [[nodiscard]] const Mixer& mixer() const { return machine_.mixer(); }
+    /// What has been decoded ahead of its drawing, or is being decoded, and not drawn yet.
+    [[nodiscard]] std::vector<std::string> pictures_ahead() const { return assets_.pictures_ahead(); }
 
     /// Draws the current frame. More can be drawn over it before it is saved.
     Darkroom& draw();

@@ -72,9 +72,27 @@ PropertyList SdlAssets::property_list(std::string_view name) {
     return properties;
 }
 
-void SdlAssets::decode_ahead(const Picture& picture) {
-    if (decoded_.contains(picture.name) || ahead_.contains(picture.name)) return;
-    ahead_.emplace(picture.name, decoder_.decode(folder_.path_of(picture.name)));
+void SdlAssets::decode_ahead(const Picture& picture, SceneNumber scene) {
+    if (decoded_.contains(picture.name)) return;
+    if (const auto known = ahead_.find(picture.name); known != ahead_.end()) {
+        known->second.wanted_by = std::max(known->second.wanted_by, scene);
+        return;
+    }
+    ahead_.emplace(picture.name, Ahead{decoder_.decode(folder_.path_of(picture.name)), scene});
+}
+
+void SdlAssets::give_up_ahead(SceneNumber scene) {
+    std::erase_if(ahead_, [&](const auto& entry) {
+        if (entry.second.wanted_by != scene) return false;
+        decoder_.take_back(folder_.path_of(entry.first));
+        return true;
+    });
+}
+
+std::vector<std::string> SdlAssets::pictures_ahead() const {
+    std::vector<std::string> names;
+    for (const auto& [name, ahead] : ahead_) names.push_back(name);
+    return names;
 }
 
 void SdlAssets::forget_decoded(std::string_view name) {
@@ -86,10 +104,10 @@ Surface SdlAssets::decode(const Picture& picture) {
     Surface pixels;
     if (const auto ahead = ahead_.find(picture.name); ahead != ahead_.end()) {
         std::optional<Surface> here;
-        if (ahead->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (ahead->second.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             here = decoder_.decode_here_if_waiting(folder_.path_of(picture.name));
         }
-        pixels = here ? std::move(*here) : ahead->second.get();
+        pixels = here ? std::move(*here) : ahead->second.pixels.get();
         ahead_.erase(ahead);
     } else {
         pixels = load(folder_.path_of(picture.name));
@@ -124,13 +142,16 @@ std::future<Surface> SdlAssets::Decoder::decode(std::filesystem::path path) {
 }
 
 std::optional<Surface> SdlAssets::Decoder::decode_here_if_waiting(const std::filesystem::path& path) {
-    {
-        const std::lock_guard lock(mutex_);
-        const auto queued = std::ranges::find(tasks_, path, &Task::path);
-        if (queued == tasks_.end()) return std::nullopt;
-        tasks_.erase(queued);
-    }
+    if (!take_back(path)) return std::nullopt;
     return load(path);
+}
+
+bool SdlAssets::Decoder::take_back(const std::filesystem::path& path) {
+    const std::lock_guard lock(mutex_);
+    const auto queued = std::ranges::find(tasks_, path, &Task::path);
+    if (queued == tasks_.end()) return false;
+    tasks_.erase(queued);
+    return true;
 }
 
 int SdlAssets::Decoder::work(void* decoder) {

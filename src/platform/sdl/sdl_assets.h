@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "engine/backend/assets.h"
 #include "platform/sdl/asset_folder.h"
@@ -27,7 +28,11 @@ public:
     Size measure(const Font& font, const std::string& text) override;
     PropertyList property_list(std::string_view name) override;
     /// On a thread of its own, unless the picture was decoded before and is still kept decoded.
-    void decode_ahead(const Picture& picture) override;
+    void decode_ahead(const Picture& picture, SceneNumber scene) override;
+    /// What the scene asked for and never drew is dropped, and what is still queued of it is not decoded.
+    void give_up_ahead(SceneNumber scene) override;
+    /// The pictures decoded ahead, or being decoded, that no one has drawn yet.
+    [[nodiscard]] std::vector<std::string> pictures_ahead() const;
     /// The decoded picture is no longer kept, so the next time it is wanted it is worth decoding ahead again.
     void forget_decoded(std::string_view name);
 
@@ -55,6 +60,8 @@ private:
         std::future<Surface> decode(std::filesystem::path path);
         /// Decodes the picture here and now if the thread has not begun it, rather than wait behind the others queued.
         std::optional<Surface> decode_here_if_waiting(const std::filesystem::path& path);
+        /// Takes the picture out of the queue if the thread has not begun it. False if it had.
+        bool take_back(const std::filesystem::path& path);
 
     private:
         static int work(void* decoder);
@@ -70,8 +77,12 @@ private:
         SDL_Thread* thread_ = nullptr;
     };
 
+    struct Ahead {
+        std::future<Surface> pixels;
+        SceneNumber wanted_by;  ///< the newest scene that asked for it
+    };
     std::set<std::string, std::less<>> decoded_;
-    std::map<std::string, std::future<Surface>, std::less<>> ahead_;
+    std::map<std::string, Ahead, std::less<>> ahead_;
     Decoder decoder_;
 };
 
