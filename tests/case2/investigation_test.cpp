@@ -1,4 +1,5 @@
 #include <numeric>
+#include <set>
 
 #include "common/progress.h"
 #include "replay/script.h"
@@ -97,6 +98,81 @@ TEST_F(Investigation, AnItemIsTakenOnceThoughItIsStillFlying) {
 
     EXPECT_EQ(count_of(game.sounds(), "click_3.mp3"), 1);
     EXPECT_EQ(writes_of(7), 1);
+}
+
+/// The sprites that stand somewhere else than a frame before. None, if anything came into view or left it meanwhile.
+std::vector<SpriteView> moved(const std::vector<SpriteView>& before, const std::vector<SpriteView>& after) {
+    if (!std::ranges::equal(before, after, {}, &SpriteView::picture, &SpriteView::picture)) return {};
+    constexpr float kStill = 0.01f;
+    std::vector<SpriteView> moving;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        const Vec2 from = before[i].centre;
+        const Vec2 to = after[i].centre;
+        if (std::abs(to.x - from.x) + std::abs(to.y - from.y) > kStill) moving.push_back(after[i]);
+    }
+    return moving;
+}
+
+// Through the whole case, what travels to the panel is the item that was taken, and it lands where its icon then
+// stands. The scrap in the dress part flies as the fifth scrap, its icon's picture.
+TEST(InvestigationFlights, EveryTakeFliesThePictureTakenToTheSlotOfItsIcon) {
+    const struct {
+        int step;
+        std::string flies;
+        std::string lands_as;  ///< what stands in the slot afterwards
+    } takes[] = {
+        {3, "case_2_belt-1.png", "case_2_pnl_item_12.png"},
+        {4, "case_2_hukka-1.png", "case_2_pnl_item_13.png"},
+        {5, "case_2_watch-1.png", "case_2_pnl_item_14.png"},
+        {6, "case_2_maflar-1.png", "case_2_pnl_item_15.png"},
+        {7, "case_2_paper-piece-1.png", "case_2_pnl_item_7.png"},
+        {9, "case_2_breslate_in_pop.png", "case_2_pnl_item_16.png"},
+        {10, "case_2_gogals-1.png", "case_2_pnl_item_17.png"},
+        {11, "case_2_pnl_item_10.png", "case_2_pnl_item_10.png"},
+        {12, "case_2_pnl_item_2.png", "case_2_pnl_item_2.png"},
+        {15, "case_2-box_use-part-4.png", "case_2_pnl_item_8.png"},
+        {16, "case_2_key.png", "case_2_pnl_item_4.png"},
+        {17, "case_2_locker-pic-2.png", "case_2_locker-pic-2.png"},
+        {18, "case_2_dust_part-1.png", "case_2_pnl_item_5.png"},
+        {19, "case_2_dust_paper-piece-5.png", "case_2_pnl_item_6.png"},
+        {20, "case_2_pen-drive.png", "case_2_pnl_item_11.png"},
+        {22, "case_2_hat-popup-1.png", "case_2_pnl_item_18.png"},
+        {23, "case_2_mobile-in-popup-.png", "case_2_pnl_item_19.png"},
+        {24, "case_2_pnl_item_9.png", "case_2_pnl_item_9.png"},
+        {25, "case_2_dress_pop_3.png", "case_2_pnl_item_3.png"},
+        {33, "case_2_paper_final-piece-.png", "case_2_paper_final-piece-.png"},
+    };
+    constexpr double kFlight = 2.7;  // from the tap until the item has landed and given way to its icon
+
+    TestGame game;
+    std::set<int> flown;
+    for (const std::string& line : read_script(walkthrough(kCase))) {
+        game.clear_events();
+        game.run(line);
+        const std::vector<std::string> writes = game.events("store");
+        const auto take = std::ranges::find_if(takes, [&](const auto& each) {
+            return count_of(writes, "store " + StepFlag{kCase, each.step}.key() + " 2") > 0;
+        });
+        if (take == std::end(takes)) continue;
+        SCOPED_TRACE(line);
+        flown.insert(take->step);
+
+        std::set<std::string> travellers;
+        Vec2 landed{};
+        std::vector<SpriteView> before = game.sprites();
+        for (const double end = game.time() + kFlight; game.time() < end;) {
+            game.step();
+            std::vector<SpriteView> after = game.sprites();
+            for (const SpriteView& view : moved(before, after)) {
+                travellers.insert(view.picture);
+                landed = view.centre;
+            }
+            before = std::move(after);
+        }
+        EXPECT_THAT(travellers, testing::ElementsAre(take->flies));
+        EXPECT_EQ((Vec2{std::round(landed.x), std::round(landed.y)}), game.place_of(take->lands_as));
+    }
+    EXPECT_EQ(flown.size(), std::size(takes));
 }
 
 TEST_F(Investigation, TheRoomArrowComesAtTheEndOfTheTouchAfterTheLastTake) {

@@ -226,6 +226,42 @@ TEST(Case3Taps, AnItemInViewIsNotTakenBeforeItIsArmed) {
     }
 }
 
+// Taken at the body just now, or before a trip to the help screen: a tap where the clue lay takes nothing.
+TEST(Case3Taps, AClueTakenFromTheBodyIsNotTakenAgainWhereItLay) {
+    const struct {
+        std::string_view name;
+        std::string clue;
+        Vec2 at;  ///< on the clue, clear of the other two
+        int step;
+    } clues[] = {
+        {"car key", "case_3_key-near_body.png", {440, 136}, 2},
+        {"card", "case_3_credit-card-p.png", {500, 200}, 3},
+        {"knife", "case_3_knife-1.png", {487, 240}, 4},
+    };
+    for (const bool before_the_trip : {false, true}) {
+        for (const auto& [name, clue, at, step] : clues) {
+            SCOPED_TRACE(std::string(name) + (before_the_trip ? ", before the trip" : ", just now"));
+            TestGame game;
+            game.start_at("case_3_investigation", 3, before_the_trip ? std::vector{step} : std::vector<int>{});
+            if (!before_the_trip) {
+                for (const auto& other : clues) {
+                    ASSERT_EQ(game.find(other.clue)->box.contains(at), other.clue == clue) << other.clue;
+                }
+                game.tap(at);
+                game.wait(3);
+                ASSERT_EQ(writes_of(game, step), 1);
+                game.clear_events();
+            }
+            ASSERT_FALSE(game.shows(clue));
+            game.tap(at);
+            game.wait(3);
+
+            EXPECT_EQ(writes_of(game, step), 0);
+            EXPECT_THAT(game.events("input"), testing::IsEmpty());
+        }
+    }
+}
+
 // Closed as soon as the letter opener has been used, by its close button or by the arrow that grows in, the parcel's
 // close-up leaves nothing of the cut to come over the place. The parcel is open all the same.
 TEST(Case3CloseUps, TheParcelClosedWhileItIsBeingCutOpenShowsNothingOfTheCutLater) {
