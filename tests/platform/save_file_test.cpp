@@ -16,6 +16,7 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "common/sprites.h"
 #include "engine/store.h"
@@ -226,6 +227,12 @@ private:
     __user_cap_data_struct before_[2]{};
 };
 
+std::vector<std::string> names_in(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+}
+
 TEST_F(Saving, ValuesComeBackWhateverTheirKeys) {
     const SavedValues values{{"case_1[12]", 2}, {"odd \"key\"\nend\n", -2147483647 - 1}};
     EXPECT_THAT(file.load(), IsEmpty());
@@ -260,6 +267,27 @@ TEST_F(Saving, AFullDiskIsReportedOnceKeepsTheOldFileAndIsMadeGoodLater) {
 
     store.flush();
     EXPECT_EQ(on_disk(), (SavedValues{{"key", 3}}));
+}
+
+// Two games on one save at once: the game started twice, or the game beside the replay tool.
+TEST_F(Saving, TwoGamesSavingAtOnceBothSaveAndTheLastWholeWriteWins) {
+    constexpr int kSaves = 100;
+    ProblemLog other_problems;
+    DiskSaveFile other{path, other_problems};
+    const auto written = [](int game, int n) { return SavedValues{{"game", game}, {"save", n}}; };
+    const auto play = [&](DiskSaveFile& save_file, int game, int& failed) {
+        for (int n = 1; n <= kSaves; ++n) failed += save_file.save(written(game, n)) ? 0 : 1;
+    };
+    int failed[2] = {0, 0};
+    {
+        std::jthread first(play, std::ref(file), 1, std::ref(failed[0]));
+        std::jthread second(play, std::ref(other), 2, std::ref(failed[1]));
+    }
+    EXPECT_THAT(failed, ElementsAre(0, 0));
+    EXPECT_THAT(on_disk(), testing::AnyOf(written(1, kSaves), written(2, kSaves)));
+    EXPECT_THAT(problems.lines, IsEmpty());
+    EXPECT_THAT(other_problems.lines, IsEmpty());
+    EXPECT_THAT(names_in(path.parent_path()), ElementsAre("progress.txt"));
 }
 
 TEST_F(Saving, AFileThatMakesNoSenseIsSetAsideAndNeverOverwritten) {
@@ -338,12 +366,6 @@ std::string replaced(std::string text, std::string_view from, std::string_view t
         text.replace(at, from.size(), to);
     }
     return text;
-}
-
-std::vector<std::string> names_in(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
-    return names;
 }
 
 /// How many cases the case map lets the player open.

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <iomanip>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <system_error>
 #include <vector>
@@ -133,7 +134,8 @@ Result checked(Result result) {
 
 class Descriptor {
 public:
-    Descriptor(const fs::path& path, int flags) : number_(checked(open(path.c_str(), flags | O_CLOEXEC, 0644))) {}
+    Descriptor(const fs::path& path, int flags) : Descriptor(checked(open(path.c_str(), flags | O_CLOEXEC, 0644))) {}
+    explicit Descriptor(int number) : number_(number) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() { close(number_); }
@@ -176,13 +178,38 @@ bool kept_as(const fs::path& file, const fs::path& aside) {
     return false;
 }
 
-void replace_durably(const fs::path& path, const fs::path& draft, std::string_view text) {
+/// A new file beside `path` that no one else writes: two games on one save each write a draft of their own, so that
+/// neither truncates nor renames away the other's. It is made as mkstemp makes one, but with a save's usual mode.
+int new_draft(const fs::path& path, fs::path& draft) {
+    constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr std::size_t kUniqueLetters = 6;
+    constexpr int kTries = 100;
+    thread_local std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> letter(0, kLetters.size() - 1);
+    for (int tries = 1;; ++tries) {
+        std::string name = path.string() + ".new-";
+        for (std::size_t n = 0; n < kUniqueLetters; ++n) name += kLetters[letter(random)];
+        draft = name;
+        const int number = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (number >= 0 || errno != EEXIST || tries == kTries) return checked(number);
+    }
+}
+
+void replace_durably(const fs::path& path, std::string_view text) {
     const fs::path folder = fs::absolute(path).parent_path();
     fs::create_directories(folder);
-    const Descriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC);
-    file.write_all(text);
-    file.sync();
-    fs::rename(draft, path);
+    fs::path draft;
+    {
+        const Descriptor file(new_draft(path, draft));
+        try {
+            file.write_all(text);
+            file.sync();
+            fs::rename(draft, path);
+        } catch (...) {
+            unlink(draft.c_str());
+            throw;
+        }
+    }
     Descriptor(folder, O_RDONLY | O_DIRECTORY).sync();
 }
 
@@ -220,15 +247,12 @@ SavedValues DiskSaveFile::load() {
 
 bool DiskSaveFile::save(const SavedValues& values) {
     if (must_not_overwrite_) return false;
-    const fs::path target = followed(path_);
-    const fs::path draft = target.string() + ".new";
     try {
-        replace_durably(target, draft, text_of(values));
+        replace_durably(followed(path_), text_of(values));
         failing_ = false;
     } catch (const std::system_error& failure) {
         if (!failing_) console_.problem("cannot save to " + path_.string() + ": " + failure.code().message());
         failing_ = true;
-        unlink(draft.c_str());
     }
     return !failing_;
 }
