@@ -579,39 +579,56 @@ TEST(SaveFile, ASaveReadInPartOnAFilledFileSystemStaysForTheNextGame) {
 }
 
 TEST(SaveFile, ASaveTheGameMayNotReadStaysWhereItIsAndIsNotOverwritten) {
-    const ScratchFolder folder;
-    const fs::path save = folder / "progress.txt";
-    ProblemLog unused;
-    DiskSaveFile(save, unused).save(kReturningPlayer);
-    const std::string whole = read_file(save);
-    fs::permissions(save, fs::perms::none);
+    constexpr fs::perms kFile = fs::perms::owner_read | fs::perms::owner_write;
+    const struct {
+        const char* what;
+        bool folder;  ///< whether it is the save's folder that is closed, or the save itself
+        fs::perms closed;
+        fs::perms open;
+    } cases[] = {
+        {"a file without read permission", false, fs::perms::none, kFile},
+        {"a folder that may not be searched", true, fs::perms::owner_read | fs::perms::owner_write,
+         fs::perms::owner_all},
+    };
+    for (const auto& shut : cases) {
+        SCOPED_TRACE(shut.what);
+        const ScratchFolder folder;
+        const fs::path save = folder / "saves/progress.txt";
+        const fs::path closed = shut.folder ? save.parent_path() : save;
+        fs::create_directories(save.parent_path());
+        ProblemLog unused;
+        DiskSaveFile(save, unused).save(kReturningPlayer);
+        const std::string whole = read_file(save);
+        fs::permissions(closed, shut.closed);
 
-    testing::internal::CaptureStderr();
-    {
-        const NoRightsOverFiles as_anyone;
-        if (const int opened = open(save.c_str(), O_RDONLY | O_CLOEXEC); opened >= 0) {
-            close(opened);
-            testing::internal::GetCapturedStderr();
-            GTEST_SKIP() << "a file without read permission can still be read here";
+        testing::internal::CaptureStderr();
+        {
+            const NoRightsOverFiles as_anyone;
+            if (const int opened = open(save.c_str(), O_RDONLY | O_CLOEXEC); opened >= 0) {
+                close(opened);
+                testing::internal::GetCapturedStderr();
+                fs::permissions(closed, shut.open);
+                GTEST_SKIP() << shut.what << " can still be read here";
+            }
+            TestGame game({.save = save});
+            game.open("LevelScreen");  // which clears the flags, and would save them
         }
-        TestGame game({.save = save});
-        game.open("LevelScreen");  // which clears the flags, and would save them
-    }
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
-    EXPECT_THAT(said, testing::AllOf(HasSubstr(save.string() + " cannot be read"), HasSubstr(std::strerror(EACCES)),
-                                     HasSubstr("will not be saved")));
-    EXPECT_THAT(names_in(folder.path()), ElementsAre("progress.txt"));
-    EXPECT_EQ(fs::status(save).permissions(), fs::perms::none);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+        EXPECT_THAT(said, testing::AllOf(HasSubstr(save.string() + " cannot be read (" + std::strerror(EACCES) + ")"),
+                                         HasSubstr("will not be saved")));
+        EXPECT_EQ(fs::status(closed).permissions(), shut.closed);
 
-    // Given back the right to read it, the next game finds the save as it was.
-    fs::permissions(save, fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(read_file(save), whole);
-    testing::internal::CaptureStderr();
-    TestGame next({.save = save});
-    next.launch();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(next.key("case_2[30]"), 2);
+        // Given back the right to read it, the next game finds the save as it was.
+        fs::permissions(closed, shut.open);
+        EXPECT_THAT(names_in(save.parent_path()), ElementsAre("progress.txt"));
+        EXPECT_EQ(read_file(save), whole);
+        testing::internal::CaptureStderr();
+        TestGame next({.save = save});
+        next.launch();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(next.key("case_2[30]"), 2);
+    }
 }
 
 }  // namespace

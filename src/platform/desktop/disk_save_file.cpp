@@ -226,6 +226,8 @@ SavedValues DiskSaveFile::load() {
                          "); it is left alone, and this game will not be saved");
         return SavedValues{};
     };
+    // Such as a folder on the way to it that the game may not search.
+    if (type == fs::file_type::none) return left_alone(error.message());
     // A pipe or a device would keep the game waiting for what may never come.
     if (type != fs::file_type::regular && type != fs::file_type::directory) return left_alone("it is not a file");
     std::optional<Contents> contents;
