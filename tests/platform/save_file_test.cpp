@@ -204,7 +204,7 @@ private:
     std::string trouble_;
 };
 
-/// While it lasts, files mean to this thread what their modes say, even to root.
+/// While it lasts, files mean to this thread what their modes and owners say, even to root.
 class NoRightsOverFiles {
 public:
     NoRightsOverFiles() {
@@ -212,7 +212,7 @@ public:
         known_ = syscall(SYS_capget, &header_, before_) == 0;
         if (!known_) return;
         __user_cap_data_struct lowered[2] = {before_[0], before_[1]};
-        lowered[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
+        lowered[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH | 1U << CAP_FOWNER);
         syscall(SYS_capset, &header_, lowered);
     }
     NoRightsOverFiles(const NoRightsOverFiles&) = delete;
@@ -576,6 +576,44 @@ TEST(SaveFile, ASaveReadInPartOnAFilledFileSystemStaysForTheNextGame) {
     const SavedValues after = DiskSaveFile(save, unused).load();
     EXPECT_EQ(after.at("case_level"), 3);
     EXPECT_EQ(after.at("case_level_2"), 3);
+}
+
+// A plain user may give no second name to a file of another's, nor replace it in a shared folder whose files only their
+// owners may take away: the save read in part is copied aside, and every launch finds it, and that copy, again.
+TEST(SaveFile, ASaveReadInPartThatCanOnlyBeCopiedAsideIsCopiedOnceWhateverTheLaunches) {
+    constexpr uid_t kAnother = 65534;
+    const ScratchFolder folder;
+    const fs::path shared = folder / "shared";
+    const fs::path save = shared / "progress.txt";
+    fs::create_directories(shared);
+    const std::string damaged = write_save_read_in_part(save);
+    fs::permissions(save,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    ASSERT_EQ(chown(save.c_str(), kAnother, kAnother), 0);
+    ASSERT_EQ(chown(shared.c_str(), kAnother, kAnother), 0);
+
+    for (int launch = 1; launch <= 4; ++launch) {
+        SCOPED_TRACE(launch);
+        testing::internal::CaptureStderr();
+        {
+            const NoRightsOverFiles as_anyone;
+            if (const fs::path probe = folder / "probe"; link(save.c_str(), probe.c_str()) == 0) {
+                fs::remove(probe);
+                testing::internal::GetCapturedStderr();
+                GTEST_SKIP() << "a file of another's can be given a second name here";
+            }
+            TestGame game({.save = save});
+            game.launch();
+            EXPECT_EQ(game.key("case_2[30]"), 2);
+        }
+        EXPECT_THAT(lines_of(testing::internal::GetCapturedStderr()),
+                    ElementsAre(HasSubstr("kept as " + (shared / "progress.txt.unreadable").string() + ","),
+                                HasSubstr(": cannot save to " + save.string() + ": " + std::strerror(EPERM))));
+    }
+    EXPECT_THAT(names_in(shared), UnorderedElementsAre("progress.txt", "progress.txt.unreadable"));
+    EXPECT_EQ(read_file(shared / "progress.txt.unreadable"), damaged);
+    EXPECT_EQ(read_file(save), damaged);
 }
 
 TEST(SaveFile, ASaveTheGameMayNotReadStaysWhereItIsAndIsNotOverwritten) {

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fstream>
 #include <iomanip>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -195,6 +197,18 @@ int new_draft(const fs::path& path, fs::path& draft) {
     }
 }
 
+/// Whether `copy` holds what `file` does, byte for byte: a copy made where no second name could be given.
+bool same_bytes(const fs::path& file, const fs::path& copy) {
+    std::error_code error;
+    if (!fs::is_regular_file(copy, error)) return false;
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (error || fs::file_size(copy, error) != size || error) return false;
+    std::ifstream one(file, std::ios::binary);
+    std::ifstream other(copy, std::ios::binary);
+    return one && other &&
+           std::equal(std::istreambuf_iterator<char>(one), {}, std::istreambuf_iterator<char>(other), {});
+}
+
 void replace_durably(const fs::path& path, std::string_view text) {
     const fs::path folder = fs::absolute(path).parent_path();
     fs::create_directories(folder);
@@ -263,10 +277,10 @@ void DiskSaveFile::set_aside(const std::string& what_is_wrong, std::string_view 
     std::error_code error;
     const fs::path target = followed(path_);
     fs::path aside = target.string() + ".unreadable";
-    // A game that could not save what it read left the file in place, and a second name for it beside.
+    // A game that could not save what it read left the file in place, and a second name for it beside, or a copy.
     bool kept = false;
     for (int n = 2; !kept && fs::exists(aside, error); ++n) {
-        kept = fs::equivalent(target, aside, error);
+        kept = fs::equivalent(target, aside, error) || same_bytes(target, aside);
         if (!kept) aside = target.string() + ".unreadable-" + std::to_string(n);
     }
 
