@@ -578,20 +578,22 @@ TEST(SaveFile, ASaveReadInPartOnAFilledFileSystemStaysForTheNextGame) {
     EXPECT_EQ(after.at("case_level_2"), 3);
 }
 
-// A plain user may give no second name to a file of another's, nor replace it in a shared folder whose files only their
-// owners may take away: the save read in part is copied aside, and every launch finds it, and that copy, again.
+// A plain user may give no second name to a file of another's, nor replace it in a folder open to everyone whose files
+// only their owners may take away: the save read in part is copied aside, and every launch finds it, and that copy,
+// again.
 TEST(SaveFile, ASaveReadInPartThatCanOnlyBeCopiedAsideIsCopiedOnceWhateverTheLaunches) {
     constexpr uid_t kAnother = 65534;
     const ScratchFolder folder;
-    const fs::path shared = folder / "shared";
-    const fs::path save = shared / "progress.txt";
-    fs::create_directories(shared);
+    const fs::path everyones = folder / "everyone";
+    const fs::path save = everyones / "progress.txt";
+    fs::create_directories(everyones);
     const std::string damaged = write_save_read_in_part(save);
     fs::permissions(save,
                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
-    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
-    ASSERT_EQ(chown(save.c_str(), kAnother, kAnother), 0);
-    ASSERT_EQ(chown(shared.c_str(), kAnother, kAnother), 0);
+    fs::permissions(everyones, fs::perms::all | fs::perms::sticky_bit);
+    if (chown(save.c_str(), kAnother, kAnother) != 0 || chown(everyones.c_str(), kAnother, kAnother) != 0) {
+        GTEST_SKIP() << "files cannot be given to another here: " << std::strerror(errno);
+    }
 
     for (int launch = 1; launch <= 4; ++launch) {
         SCOPED_TRACE(launch);
@@ -608,23 +610,22 @@ TEST(SaveFile, ASaveReadInPartThatCanOnlyBeCopiedAsideIsCopiedOnceWhateverTheLau
             EXPECT_EQ(game.key("case_2[30]"), 2);
         }
         EXPECT_THAT(lines_of(testing::internal::GetCapturedStderr()),
-                    ElementsAre(HasSubstr("kept as " + (shared / "progress.txt.unreadable").string() + ","),
+                    ElementsAre(HasSubstr("kept as " + (everyones / "progress.txt.unreadable").string() + ","),
                                 HasSubstr(": cannot save to " + save.string() + ": " + std::strerror(EPERM))));
     }
-    EXPECT_THAT(names_in(shared), UnorderedElementsAre("progress.txt", "progress.txt.unreadable"));
-    EXPECT_EQ(read_file(shared / "progress.txt.unreadable"), damaged);
+    EXPECT_THAT(names_in(everyones), UnorderedElementsAre("progress.txt", "progress.txt.unreadable"));
+    EXPECT_EQ(read_file(everyones / "progress.txt.unreadable"), damaged);
     EXPECT_EQ(read_file(save), damaged);
 }
 
 TEST(SaveFile, ASaveTheGameMayNotReadStaysWhereItIsAndIsNotOverwritten) {
-    constexpr fs::perms kFile = fs::perms::owner_read | fs::perms::owner_write;
     const struct {
         const char* what;
         bool folder;  ///< whether it is the save's folder that is closed, or the save itself
         fs::perms closed;
         fs::perms open;
     } cases[] = {
-        {"a file without read permission", false, fs::perms::none, kFile},
+        {"a file without read permission", false, fs::perms::none, fs::perms::owner_read | fs::perms::owner_write},
         {"a folder that may not be searched", true, fs::perms::owner_read | fs::perms::owner_write,
          fs::perms::owner_all},
     };
