@@ -16,6 +16,7 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "common/sprites.h"
 #include "engine/store.h"
@@ -203,7 +204,7 @@ private:
     std::string trouble_;
 };
 
-/// While it lasts, files mean to this thread what their modes say, even to root.
+/// While it lasts, files mean to this thread what their modes and owners say, even to root.
 class NoRightsOverFiles {
 public:
     NoRightsOverFiles() {
@@ -211,7 +212,7 @@ public:
         known_ = syscall(SYS_capget, &header_, before_) == 0;
         if (!known_) return;
         __user_cap_data_struct lowered[2] = {before_[0], before_[1]};
-        lowered[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
+        lowered[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH | 1U << CAP_FOWNER);
         syscall(SYS_capset, &header_, lowered);
     }
     NoRightsOverFiles(const NoRightsOverFiles&) = delete;
@@ -225,6 +226,12 @@ private:
     __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct before_[2]{};
 };
+
+std::vector<std::string> names_in(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+}
 
 TEST_F(Saving, ValuesComeBackWhateverTheirKeys) {
     const SavedValues values{{"case_1[12]", 2}, {"odd \"key\"\nend\n", -2147483647 - 1}};
@@ -260,6 +267,27 @@ TEST_F(Saving, AFullDiskIsReportedOnceKeepsTheOldFileAndIsMadeGoodLater) {
 
     store.flush();
     EXPECT_EQ(on_disk(), (SavedValues{{"key", 3}}));
+}
+
+// Two games on one save at once: the game started twice, or the game beside the replay tool.
+TEST_F(Saving, TwoGamesSavingAtOnceBothSaveAndTheLastWholeWriteWins) {
+    constexpr int kSaves = 100;
+    ProblemLog other_problems;
+    DiskSaveFile other{path, other_problems};
+    const auto written = [](int game, int n) { return SavedValues{{"game", game}, {"save", n}}; };
+    const auto play = [&](DiskSaveFile& save_file, int game, int& failed) {
+        for (int n = 1; n <= kSaves; ++n) failed += save_file.save(written(game, n)) ? 0 : 1;
+    };
+    int failed[2] = {0, 0};
+    {
+        std::jthread first(play, std::ref(file), 1, std::ref(failed[0]));
+        std::jthread second(play, std::ref(other), 2, std::ref(failed[1]));
+    }
+    EXPECT_THAT(failed, ElementsAre(0, 0));
+    EXPECT_THAT(on_disk(), testing::AnyOf(written(1, kSaves), written(2, kSaves)));
+    EXPECT_THAT(problems.lines, IsEmpty());
+    EXPECT_THAT(other_problems.lines, IsEmpty());
+    EXPECT_THAT(names_in(path.parent_path()), ElementsAre("progress.txt"));
 }
 
 TEST_F(Saving, AFileThatMakesNoSenseIsSetAsideAndNeverOverwritten) {
@@ -338,12 +366,6 @@ std::string replaced(std::string text, std::string_view from, std::string_view t
         text.replace(at, from.size(), to);
     }
     return text;
-}
-
-std::vector<std::string> names_in(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
-    return names;
 }
 
 /// How many cases the case map lets the player open.
@@ -556,40 +578,96 @@ TEST(SaveFile, ASaveReadInPartOnAFilledFileSystemStaysForTheNextGame) {
     EXPECT_EQ(after.at("case_level_2"), 3);
 }
 
-TEST(SaveFile, ASaveTheGameMayNotReadStaysWhereItIsAndIsNotOverwritten) {
+// A plain user may give no second name to a file of another's, nor replace it in a folder open to everyone whose files
+// only their owners may take away: the save read in part is copied aside, and every launch finds it, and that copy,
+// again.
+TEST(SaveFile, ASaveReadInPartThatCanOnlyBeCopiedAsideIsCopiedOnceWhateverTheLaunches) {
+    constexpr uid_t kAnother = 65534;
     const ScratchFolder folder;
-    const fs::path save = folder / "progress.txt";
-    ProblemLog unused;
-    DiskSaveFile(save, unused).save(kReturningPlayer);
-    const std::string whole = read_file(save);
-    fs::permissions(save, fs::perms::none);
-
-    testing::internal::CaptureStderr();
-    {
-        const NoRightsOverFiles as_anyone;
-        if (const int opened = open(save.c_str(), O_RDONLY | O_CLOEXEC); opened >= 0) {
-            close(opened);
-            testing::internal::GetCapturedStderr();
-            GTEST_SKIP() << "a file without read permission can still be read here";
-        }
-        TestGame game({.save = save});
-        game.open("LevelScreen");  // which clears the flags, and would save them
+    const fs::path everyones = folder / "everyone";
+    const fs::path save = everyones / "progress.txt";
+    fs::create_directories(everyones);
+    const std::string damaged = write_save_read_in_part(save);
+    fs::permissions(save,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(everyones, fs::perms::all | fs::perms::sticky_bit);
+    if (chown(save.c_str(), kAnother, kAnother) != 0 || chown(everyones.c_str(), kAnother, kAnother) != 0) {
+        GTEST_SKIP() << "files cannot be given to another here: " << std::strerror(errno);
     }
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
-    EXPECT_THAT(said, testing::AllOf(HasSubstr(save.string() + " cannot be read"), HasSubstr(std::strerror(EACCES)),
-                                     HasSubstr("will not be saved")));
-    EXPECT_THAT(names_in(folder.path()), ElementsAre("progress.txt"));
-    EXPECT_EQ(fs::status(save).permissions(), fs::perms::none);
 
-    // Given back the right to read it, the next game finds the save as it was.
-    fs::permissions(save, fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(read_file(save), whole);
-    testing::internal::CaptureStderr();
-    TestGame next({.save = save});
-    next.launch();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(next.key("case_2[30]"), 2);
+    for (int launch = 1; launch <= 4; ++launch) {
+        SCOPED_TRACE(launch);
+        testing::internal::CaptureStderr();
+        {
+            const NoRightsOverFiles as_anyone;
+            if (const fs::path probe = folder / "probe"; link(save.c_str(), probe.c_str()) == 0) {
+                fs::remove(probe);
+                testing::internal::GetCapturedStderr();
+                GTEST_SKIP() << "a file of another's can be given a second name here";
+            }
+            TestGame game({.save = save});
+            game.launch();
+            EXPECT_EQ(game.key("case_2[30]"), 2);
+        }
+        EXPECT_THAT(lines_of(testing::internal::GetCapturedStderr()),
+                    ElementsAre(HasSubstr("kept as " + (everyones / "progress.txt.unreadable").string() + ","),
+                                HasSubstr(": cannot save to " + save.string() + ": " + std::strerror(EPERM))));
+    }
+    EXPECT_THAT(names_in(everyones), UnorderedElementsAre("progress.txt", "progress.txt.unreadable"));
+    EXPECT_EQ(read_file(everyones / "progress.txt.unreadable"), damaged);
+    EXPECT_EQ(read_file(save), damaged);
+}
+
+TEST(SaveFile, ASaveTheGameMayNotReadStaysWhereItIsAndIsNotOverwritten) {
+    const struct {
+        const char* what;
+        bool folder;  ///< whether it is the save's folder that is closed, or the save itself
+        fs::perms closed;
+        fs::perms open;
+    } cases[] = {
+        {"a file without read permission", false, fs::perms::none, fs::perms::owner_read | fs::perms::owner_write},
+        {"a folder that may not be searched", true, fs::perms::owner_read | fs::perms::owner_write,
+         fs::perms::owner_all},
+    };
+    for (const auto& shut : cases) {
+        SCOPED_TRACE(shut.what);
+        const ScratchFolder folder;
+        const fs::path save = folder / "saves/progress.txt";
+        const fs::path closed = shut.folder ? save.parent_path() : save;
+        fs::create_directories(save.parent_path());
+        ProblemLog unused;
+        DiskSaveFile(save, unused).save(kReturningPlayer);
+        const std::string whole = read_file(save);
+        fs::permissions(closed, shut.closed);
+
+        testing::internal::CaptureStderr();
+        {
+            const NoRightsOverFiles as_anyone;
+            if (const int opened = open(save.c_str(), O_RDONLY | O_CLOEXEC); opened >= 0) {
+                close(opened);
+                testing::internal::GetCapturedStderr();
+                fs::permissions(closed, shut.open);
+                GTEST_SKIP() << shut.what << " can still be read here";
+            }
+            TestGame game({.save = save});
+            game.open("LevelScreen");  // which clears the flags, and would save them
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+        EXPECT_THAT(said, testing::AllOf(HasSubstr(save.string() + " cannot be read (" + std::strerror(EACCES) + ")"),
+                                         HasSubstr("will not be saved")));
+        EXPECT_EQ(fs::status(closed).permissions(), shut.closed);
+
+        // Given back the right to read it, the next game finds the save as it was.
+        fs::permissions(closed, shut.open);
+        EXPECT_THAT(names_in(save.parent_path()), ElementsAre("progress.txt"));
+        EXPECT_EQ(read_file(save), whole);
+        testing::internal::CaptureStderr();
+        TestGame next({.save = save});
+        next.launch();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(next.key("case_2[30]"), 2);
+    }
 }
 
 }  // namespace

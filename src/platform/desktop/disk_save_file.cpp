@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fstream>
 #include <iomanip>
+#include <iterator>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <system_error>
 #include <vector>
@@ -133,7 +136,8 @@ Result checked(Result result) {
 
 class Descriptor {
 public:
-    Descriptor(const fs::path& path, int flags) : number_(checked(open(path.c_str(), flags | O_CLOEXEC, 0644))) {}
+    Descriptor(const fs::path& path, int flags) : Descriptor(checked(open(path.c_str(), flags | O_CLOEXEC, 0644))) {}
+    explicit Descriptor(int number) : number_(number) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() { close(number_); }
@@ -176,13 +180,50 @@ bool kept_as(const fs::path& file, const fs::path& aside) {
     return false;
 }
 
-void replace_durably(const fs::path& path, const fs::path& draft, std::string_view text) {
+/// A new file beside `path` that no one else writes: two games on one save each write a draft of their own, so that
+/// neither truncates nor renames away the other's. It is made as mkstemp makes one, but with a save's usual mode.
+int new_draft(const fs::path& path, fs::path& draft) {
+    constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr std::size_t kUniqueLetters = 6;
+    constexpr int kTries = 100;
+    thread_local std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> letter(0, kLetters.size() - 1);
+    for (int tries = 1;; ++tries) {
+        std::string name = path.string() + ".new-";
+        for (std::size_t n = 0; n < kUniqueLetters; ++n) name += kLetters[letter(random)];
+        draft = name;
+        const int number = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (number >= 0 || errno != EEXIST || tries == kTries) return checked(number);
+    }
+}
+
+/// Whether `copy` holds what `file` does, byte for byte: a copy made where no second name could be given.
+bool same_bytes(const fs::path& file, const fs::path& copy) {
+    std::error_code error;
+    if (!fs::is_regular_file(copy, error)) return false;
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (error || fs::file_size(copy, error) != size || error) return false;
+    std::ifstream one(file, std::ios::binary);
+    std::ifstream other(copy, std::ios::binary);
+    return one && other &&
+           std::equal(std::istreambuf_iterator<char>(one), {}, std::istreambuf_iterator<char>(other), {});
+}
+
+void replace_durably(const fs::path& path, std::string_view text) {
     const fs::path folder = fs::absolute(path).parent_path();
     fs::create_directories(folder);
-    const Descriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC);
-    file.write_all(text);
-    file.sync();
-    fs::rename(draft, path);
+    fs::path draft;
+    {
+        const Descriptor file(new_draft(path, draft));
+        try {
+            file.write_all(text);
+            file.sync();
+            fs::rename(draft, path);
+        } catch (...) {
+            unlink(draft.c_str());
+            throw;
+        }
+    }
     Descriptor(folder, O_RDONLY | O_DIRECTORY).sync();
 }
 
@@ -199,6 +240,8 @@ SavedValues DiskSaveFile::load() {
                          "); it is left alone, and this game will not be saved");
         return SavedValues{};
     };
+    // Such as a folder on the way to it that the game may not search.
+    if (type == fs::file_type::none) return left_alone(error.message());
     // A pipe or a device would keep the game waiting for what may never come.
     if (type != fs::file_type::regular && type != fs::file_type::directory) return left_alone("it is not a file");
     std::optional<Contents> contents;
@@ -220,15 +263,12 @@ SavedValues DiskSaveFile::load() {
 
 bool DiskSaveFile::save(const SavedValues& values) {
     if (must_not_overwrite_) return false;
-    const fs::path target = followed(path_);
-    const fs::path draft = target.string() + ".new";
     try {
-        replace_durably(target, draft, text_of(values));
+        replace_durably(followed(path_), text_of(values));
         failing_ = false;
     } catch (const std::system_error& failure) {
         if (!failing_) console_.problem("cannot save to " + path_.string() + ": " + failure.code().message());
         failing_ = true;
-        unlink(draft.c_str());
     }
     return !failing_;
 }
@@ -237,10 +277,10 @@ void DiskSaveFile::set_aside(const std::string& what_is_wrong, std::string_view 
     std::error_code error;
     const fs::path target = followed(path_);
     fs::path aside = target.string() + ".unreadable";
-    // A game that could not save what it read left the file in place, and a second name for it beside.
+    // A game that could not save what it read left the file in place, and a second name for it beside, or a copy.
     bool kept = false;
     for (int n = 2; !kept && fs::exists(aside, error); ++n) {
-        kept = fs::equivalent(target, aside, error);
+        kept = fs::equivalent(target, aside, error) || same_bytes(target, aside);
         if (!kept) aside = target.string() + ".unreadable-" + std::to_string(n);
     }
 
