@@ -186,7 +186,7 @@ int new_draft(const fs::path& path, fs::path& draft) {
     constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     constexpr std::size_t kUniqueLetters = 6;
     constexpr int kTries = 100;
-    thread_local std::mt19937 random{std::random_device{}()};
+    std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> letter(0, kLetters.size() - 1);
     for (int tries = 1;; ++tries) {
         std::string name = path.string() + ".new-";
