@@ -206,6 +206,29 @@ TEST(Study, AMapPieceDroppedAmissOrCancelledStaysInThePanel) {
     EXPECT_EQ(game.place_of("case_1_map_pices_1.png"), kMapPlaces[0]);
 }
 
+// An unfinished sweep starts over when the dustbin opens again. The dustbin lies beside its open close-up, and a tap
+// on it there opens nothing: the rubbish left stays as it was.
+TEST(Study, TheSweepStartsOverWhenTheDustbinOpensAgainAndNotAtATapBesideIt) {
+    const auto sweep = [](TestGame& game, int first, int last) {
+        for (int piece = first; piece <= last; ++piece) game.tap(numbered("case_1_dust_item_%d.png", piece));
+    };
+    TestGame game;
+    start_study(game, steps_up_to(10));
+    open(game, "case_1_dustbin.png");
+    sweep(game, 1, 4);
+    game.tap(kCloseUpsClose);
+    game.wait(0.2);
+    open(game, "case_1_dustbin.png");
+    for (int piece = 1; piece <= 9; ++piece) EXPECT_TRUE(game.shows(numbered("case_1_dust_item_%d.png", piece)));
+
+    sweep(game, 1, 4);
+    open(game, "case_1_dustbin.png");
+    sweep(game, 5, 9);
+    game.tap("case_1_dustbin_map.png");
+    game.wait(3.1);
+    EXPECT_TRUE(game.shows("main-pnl_25.png"));
+}
+
 TEST(Study, TheMapPiecesComeEvenIfTheDustbinIsTappedJustAfterTheMapIsTaken) {
     TestGame game;
     start_study(game, steps_up_to(10));

@@ -15,9 +15,10 @@ void case_1_investigation::ask_for(CloseUp close_up) {
     once(kOpeningDelay, &case_1_investigation::popup);
 }
 
-// What was tapped through an open detail stays asked for, and may come up with the next close-up instead.
+// One close-up at a time: what was tapped beside an open one, or through an open detail, stays asked for until the
+// close button closes it with the open one. A tap through a detail may yet come up with the next close-up instead.
 void case_1_investigation::popup(float) {
-    if (details_.is_open()) return;
+    if (close_ups_.is_open() || details_.is_open()) return;
     if (close_ups_.open_first_marked()) scale_in(close_button_);
 }
 
@@ -28,7 +29,6 @@ void case_1_investigation::close_popup(float) {
 
 void case_1_investigation::open_dustbin() {
     spend(safe_.in_room);  // it lies right under the rubbish
-    dustbin_.rubbish.refill();
     ask_for(CloseUp::Dustbin);
 }
 
