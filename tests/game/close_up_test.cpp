@@ -187,6 +187,14 @@ std::vector<std::string> in_room(std::string_view scene, const std::vector<int>&
     return script;
 }
 
+/// Case 1's walkthrough up to the first line that reads so, and then these.
+std::vector<std::string> walkthrough_through(std::string_view last, const std::vector<std::string>& then = {}) {
+    std::vector<std::string> script = read_script(walkthrough(1));
+    script.erase(std::ranges::find(script, last) + 1, script.end());
+    script.insert(script.end(), then.begin(), then.end());
+    return script;
+}
+
 /// Where something is up over part of a room of case 1, a point at which it hides something that a tap would reach
 /// through it.
 struct Covered {
@@ -202,6 +210,7 @@ struct Covered {
 
 TEST(CloseUpFramesInCase1, WhatIsUpOverTheRoomKeepsItsTapsFromWhatItCovers) {
     const Vec2 locker_beside_the_frame{850, 339};
+    const std::vector<std::string> study_with_board = walkthrough_through("drag \"main-pnl_25.png\" 307 444");
     const Covered rows[] = {
         {"the study's safe open, the small locker beside it",
          in_room("case_1_investigation", {}, {"tap \"case_1_wallate_loker.png\"", "wait 0.6"}),
@@ -217,6 +226,21 @@ TEST(CloseUpFramesInCase1, WhatIsUpOverTheRoomKeepsItsTapsFromWhatItCovers) {
          in_room("case_1_investigation", {4, 10}, {"tap \"case_1_dustbin.png\"", "wait 0.6"}),
          "case_1_dustbin_popup.png",
          locker_beside_the_frame,
+         {"select.mp3"}},
+        {"the torn map's board over the diary", study_with_board, "case_1_blank_map.png", {695, 360}},
+        {"the torn map's board over the safe", study_with_board, "case_1_blank_map.png", {446, 460}},
+        {"the torn map's board over the phone's spot", study_with_board, "case_1_blank_map.png", {314, 230}},
+        {"the torn map's board over the ashtray", study_with_board, "case_1_blank_map.png", {479, 289}},
+        {"the torn map's board over the note", study_with_board, "case_1_blank_map.png", {688, 468}},
+        {"the torn map's board, the dustbin beside it",
+         study_with_board,
+         "case_1_blank_map.png",
+         {119, 270},
+         {"select.mp3"}},
+        {"the torn map's board, the phone's icon below it",
+         study_with_board,
+         "case_1_blank_map.png",
+         {48, 47},
          {"select.mp3"}},
     };
     for (const Covered& row : rows) {
