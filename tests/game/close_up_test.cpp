@@ -242,6 +242,12 @@ TEST(CloseUpFramesInCase1, WhatIsUpOverTheRoomKeepsItsTapsFromWhatItCovers) {
          "case_1_blank_map.png",
          {48, 47},
          {"select.mp3"}},
+        {"the killer's letter over the edge of its envelope",
+         walkthrough_through("tap \"case_1_killer_addres.png\"", {"wait 2.1"}),
+         "case_1_killer_addres_popup.png",
+         {313, 420},
+         {},
+         Vec2{512, 384}},
     };
     for (const Covered& row : rows) {
         SCOPED_TRACE(row.what);
