@@ -211,6 +211,9 @@ struct Covered {
 TEST(CloseUpFramesInCase1, WhatIsUpOverTheRoomKeepsItsTapsFromWhatItCovers) {
     const Vec2 locker_beside_the_frame{850, 339};
     const std::vector<std::string> study_with_board = walkthrough_through("drag \"main-pnl_25.png\" 307 444");
+    const std::vector<std::string> hatch_with_canvas = walkthrough_through("tap 551 426", {"wait 1.2"});
+    const std::vector<std::string> hatch_with_plate =
+        walkthrough_through("drag \"case_1_3_bag_anim_2.png\" \"case_1_last_bag_bg.png\"", {"wait 5.1"});
     const Covered rows[] = {
         {"the study's safe open, the small locker beside it",
          in_room("case_1_investigation", {}, {"tap \"case_1_wallate_loker.png\"", "wait 0.6"}),
@@ -248,6 +251,11 @@ TEST(CloseUpFramesInCase1, WhatIsUpOverTheRoomKeepsItsTapsFromWhatItCovers) {
          {313, 420},
          {},
          Vec2{512, 384}},
+        {"the canvas and the plate over the steel case's wheels",
+         hatch_with_canvas,
+         "case_1_last_bag_bg.png",
+         {497, 421}},
+        {"the plate over the steel case's wheels", hatch_with_plate, "case_1_last_bag_partion_1.png", {497, 421}},
     };
     for (const Covered& row : rows) {
         SCOPED_TRACE(row.what);
