@@ -229,6 +229,36 @@ TEST(Study, TheSweepStartsOverWhenTheDustbinOpensAgainAndNotAtATapBesideIt) {
     EXPECT_TRUE(game.shows("main-pnl_25.png"));
 }
 
+// In view but spent: each waits until the story offers it.
+TEST(Study, AThingInViewDoesNothingBeforeItIsArmed) {
+    std::vector<int> message_read_not_cigarette = steps_up_to(10);
+    std::erase(message_read_not_cigarette, 4);
+    const struct {
+        std::string_view name;
+        std::vector<int> steps_done;
+        std::optional<Place> first_open;
+        Place tapped;
+    } spent[] = {
+        {"the dustbin, at the start", {}, {}, "case_1_dustbin.png"},
+        {"the dustbin, with the cigarette taken", {4}, {}, "case_1_dustbin.png"},
+        {"the dustbin, with the message read", message_read_not_cigarette, {}, "case_1_dustbin.png"},
+        {"the wallet, before the key has turned", {}, "case_1_wallate_loker.png", "case_1_wallet.png"},
+        {"the phone's icon, before the code is found", {1}, {}, "main-pnl_6.png"},
+    };
+    for (const auto& [name, steps_done, first_open, tapped] : spent) {
+        SCOPED_TRACE(name);
+        TestGame game;
+        start_study(game, steps_done);
+        if (first_open) open(game, *first_open);
+        const std::vector<std::string> before = game.pictures();
+        game.clear_events();
+        game.tap(tapped);
+        game.wait(3);
+        EXPECT_THAT(game.events(), IsEmpty());
+        EXPECT_EQ(game.pictures(), before);
+    }
+}
+
 TEST(Study, TheMapPiecesComeEvenIfTheDustbinIsTappedJustAfterTheMapIsTaken) {
     TestGame game;
     start_study(game, steps_up_to(10));
