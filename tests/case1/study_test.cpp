@@ -206,6 +206,59 @@ TEST(Study, AMapPieceDroppedAmissOrCancelledStaysInThePanel) {
     EXPECT_EQ(game.place_of("case_1_map_pices_1.png"), kMapPlaces[0]);
 }
 
+// An unfinished sweep starts over when the dustbin opens again. The dustbin lies beside its open close-up, and a tap
+// on it there opens nothing: the rubbish left stays as it was.
+TEST(Study, TheSweepStartsOverWhenTheDustbinOpensAgainAndNotAtATapBesideIt) {
+    const auto sweep = [](TestGame& game, int first, int last) {
+        for (int piece = first; piece <= last; ++piece) game.tap(numbered("case_1_dust_item_%d.png", piece));
+    };
+    TestGame game;
+    start_study(game, steps_up_to(10));
+    open(game, "case_1_dustbin.png");
+    sweep(game, 1, 4);
+    game.tap(kCloseUpsClose);
+    game.wait(0.2);
+    open(game, "case_1_dustbin.png");
+    for (int piece = 1; piece <= 9; ++piece) EXPECT_TRUE(game.shows(numbered("case_1_dust_item_%d.png", piece)));
+
+    sweep(game, 1, 4);
+    open(game, "case_1_dustbin.png");
+    sweep(game, 5, 9);
+    game.tap("case_1_dustbin_map.png");
+    game.wait(3.1);
+    EXPECT_TRUE(game.shows("main-pnl_25.png"));
+}
+
+// In view but spent: each waits until the story offers it.
+TEST(Study, AThingInViewDoesNothingBeforeItIsArmed) {
+    std::vector<int> message_read_not_cigarette = steps_up_to(10);
+    std::erase(message_read_not_cigarette, 4);
+    const struct {
+        std::string_view name;
+        std::vector<int> steps_done;
+        std::optional<Place> first_open;
+        Place tapped;
+    } spent[] = {
+        {"the dustbin, at the start", {}, {}, "case_1_dustbin.png"},
+        {"the dustbin, with the cigarette taken", {4}, {}, "case_1_dustbin.png"},
+        {"the dustbin, with the message read", message_read_not_cigarette, {}, "case_1_dustbin.png"},
+        {"the wallet, before the key has turned", {}, "case_1_wallate_loker.png", "case_1_wallet.png"},
+        {"the phone's icon, before the code is found", {1}, {}, "main-pnl_6.png"},
+    };
+    for (const auto& [name, steps_done, first_open, tapped] : spent) {
+        SCOPED_TRACE(name);
+        TestGame game;
+        start_study(game, steps_done);
+        if (first_open) open(game, *first_open);
+        const std::vector<std::string> before = game.pictures();
+        game.clear_events();
+        game.tap(tapped);
+        game.wait(3);
+        EXPECT_THAT(game.events(), IsEmpty());
+        EXPECT_EQ(game.pictures(), before);
+    }
+}
+
 TEST(Study, TheMapPiecesComeEvenIfTheDustbinIsTappedJustAfterTheMapIsTaken) {
     TestGame game;
     start_study(game, steps_up_to(10));

@@ -176,5 +176,130 @@ TEST_P(CloseUpFrames, ATapOnABlankPartOfAnOpenCloseUpReachesNothingUnderIt) {
 INSTANTIATE_TEST_SUITE_P(Cases, CloseUpFrames, testing::Values(1, 2, 3),
                          [](const auto& test) { return formatted("Case%d", test.param); });
 
+/// A script that builds a room of case 1 with these steps done, and plays on.
+std::vector<std::string> in_room(std::string_view scene, const std::vector<int>& steps_done,
+                                 const std::vector<std::string>& then) {
+    std::vector<std::string> script = {"set temp 1"};
+    for (const int step : steps_done) script.push_back(formatted("set case_1[%d] 2", step));
+    script.push_back(formatted("open %.*s", static_cast<int>(scene.size()), scene.data()));
+    script.emplace_back("wait 0.1");
+    script.insert(script.end(), then.begin(), then.end());
+    return script;
+}
+
+/// Case 1's walkthrough up to the first line that reads so, and then these.
+std::vector<std::string> walkthrough_through(std::string_view last, const std::vector<std::string>& then = {}) {
+    std::vector<std::string> script = read_script(walkthrough(1));
+    script.erase(std::ranges::find(script, last) + 1, script.end());
+    script.insert(script.end(), then.begin(), then.end());
+    return script;
+}
+
+/// Where something is up over part of a room of case 1, a point at which it hides something that a tap would reach
+/// through it.
+struct Covered {
+    std::string_view what;
+    std::vector<std::string> script;  ///< to the moment
+    std::string up;                   ///< the picture of what is up then
+    Vec2 tap;
+    /// A thing of the room that lies beside a close-up still answers with its sound, but opens nothing.
+    std::vector<std::string> sounds = {};
+    /// Where the tap lands on what is drawn over the point: it must do what a tap there does.
+    std::optional<Vec2> does_as = {};
+};
+
+TEST(CloseUpFramesInCase1, WhatIsUpOverTheRoomKeepsItsTapsFromWhatItCovers) {
+    const Vec2 locker_beside_the_frame{850, 339};
+    const std::vector<std::string> study_with_board = walkthrough_through("drag \"main-pnl_25.png\" 307 444");
+    const std::vector<std::string> hatch_with_canvas = walkthrough_through("tap 551 426", {"wait 1.2"});
+    const std::vector<std::string> hatch_with_plate =
+        walkthrough_through("drag \"case_1_3_bag_anim_2.png\" \"case_1_last_bag_bg.png\"", {"wait 5.1"});
+    const Covered rows[] = {
+        {"the study's safe open, the small locker beside it",
+         in_room("case_1_investigation", {}, {"tap \"case_1_wallate_loker.png\"", "wait 0.6"}),
+         "case_1_main_loker_popup.png",
+         locker_beside_the_frame,
+         {"select.mp3"}},
+        {"the study's note open, the small locker beside it",
+         in_room("case_1_investigation", {}, {"tap 688 468", "wait 0.6"}),
+         "case_1_code_popup.png",
+         locker_beside_the_frame,
+         {"select.mp3"}},
+        {"the study's dustbin open, the small locker beside it",
+         in_room("case_1_investigation", {4, 10}, {"tap \"case_1_dustbin.png\"", "wait 0.6"}),
+         "case_1_dustbin_popup.png",
+         locker_beside_the_frame,
+         {"select.mp3"}},
+        {"the torn map's board over the diary", study_with_board, "case_1_blank_map.png", {695, 360}},
+        {"the torn map's board over the safe", study_with_board, "case_1_blank_map.png", {446, 460}},
+        {"the torn map's board over the phone's spot", study_with_board, "case_1_blank_map.png", {314, 230}},
+        {"the torn map's board over the ashtray", study_with_board, "case_1_blank_map.png", {479, 289}},
+        {"the torn map's board over the note", study_with_board, "case_1_blank_map.png", {688, 468}},
+        {"the torn map's board, the dustbin beside it",
+         study_with_board,
+         "case_1_blank_map.png",
+         {119, 270},
+         {"select.mp3"}},
+        {"the torn map's board, the phone's icon below it",
+         study_with_board,
+         "case_1_blank_map.png",
+         {48, 47},
+         {"select.mp3"}},
+        {"the killer's letter over the edge of its envelope",
+         walkthrough_through("tap \"case_1_killer_addres.png\"", {"wait 2.1"}),
+         "case_1_killer_addres_popup.png",
+         {313, 420},
+         {},
+         Vec2{512, 384}},
+        {"the canvas and the plate over the steel case's wheels",
+         hatch_with_canvas,
+         "case_1_last_bag_bg.png",
+         {497, 421}},
+        {"the plate over the steel case's wheels", hatch_with_plate, "case_1_last_bag_partion_1.png", {497, 421}},
+    };
+    for (const Covered& row : rows) {
+        SCOPED_TRACE(row.what);
+        const auto reach = [&](TestGame& game) {
+            for (const std::string& line : row.script) game.run(line);
+        };
+        // What a tap on what lies over the point does; or, with no tap, what closing the close-up does.
+        std::vector<std::string> expected;
+        std::vector<std::string> expected_pictures;
+        {
+            TestGame control;
+            reach(control);
+            if (row.does_as) {
+                control.clear_events();
+                control.tap(*row.does_as);
+                control.wait(3);
+                expected = control.events();
+                expected_pictures = control.pictures();
+            } else {
+                expected = close_and_look(control);
+            }
+        }
+
+        TestGame game;
+        reach(game);
+        ASSERT_TRUE(game.takes_input());
+        ASSERT_TRUE(game.shows(row.up));
+        const std::vector<std::string> before = game.pictures();
+        game.clear_events();
+        game.tap(row.tap);
+        if (row.does_as) {
+            game.wait(3);
+            EXPECT_EQ(game.events(), expected);
+            EXPECT_EQ(game.pictures(), expected_pictures);
+            continue;
+        }
+        game.wait(1);
+        EXPECT_EQ(game.sounds(), row.sounds);
+        EXPECT_THAT(game.events("store"), IsEmpty());
+        EXPECT_THAT(game.events("input"), IsEmpty());
+        EXPECT_EQ(game.pictures(), before);
+        EXPECT_EQ(close_and_look(game), expected) << "once it is closed, the room is as it would be without the tap";
+    }
+}
+
 }  // namespace
 }  // namespace quill

@@ -15,9 +15,11 @@ void case_1_investigation::ask_for(CloseUp close_up) {
     once(kOpeningDelay, &case_1_investigation::popup);
 }
 
-// What was tapped through an open detail stays asked for, and may come up with the next close-up instead.
+// One close-up at a time, and none once the board is out: what was tapped beside an open one, or through an open
+// detail, stays asked for until the close button closes it with the open one. A tap through a detail may yet come up
+// with the next close-up instead.
 void case_1_investigation::popup(float) {
-    if (details_.is_open()) return;
+    if (close_ups_.is_open() || details_.is_open() || torn_map_->is_out()) return;
     if (close_ups_.open_first_marked()) scale_in(close_button_);
 }
 
@@ -28,7 +30,6 @@ void case_1_investigation::close_popup(float) {
 
 void case_1_investigation::open_dustbin() {
     spend(safe_.in_room);  // it lies right under the rubbish
-    dustbin_.rubbish.refill();
     ask_for(CloseUp::Dustbin);
 }
 
@@ -44,7 +45,7 @@ void case_1_investigation::ask_for(Detail detail) {
 }
 
 void case_1_investigation::panel_pp(float) {
-    if (close_ups_.is_open() || details_.is_open()) return;
+    if (close_ups_.is_open() || details_.is_open() || torn_map_->is_out()) return;
     if (details_.open_first_marked()) scale_in(detail_backdrop_, detail_close_button_);
 }
 

@@ -96,7 +96,8 @@ void PhoneScreen::open_message() {
     message->set_position({510, 446});
 }
 
-void Dustbin::show() const {
+void Dustbin::show() {
+    rubbish.refill();
     if (map.taken) return;
     rubbish.show();
     map.show();

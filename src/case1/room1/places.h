@@ -72,7 +72,8 @@ struct Dustbin {
     DustSweep rubbish;
     Item map;
 
-    void show() const;
+    /// With all of the rubbish back: a sweep begun and left starts over.
+    void show();
     void hide() const;
 };
 

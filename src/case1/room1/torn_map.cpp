@@ -26,6 +26,7 @@ constexpr int kHeldZ = 5;
 
 TornMap::TornMap(Node& parent, const Panel& panel)
     : board_(add_scaled_out(parent, "case_1_blank_map.png", kCentre)), puzzle_(kZoneParking) {
+    make_frames(board_);  // the pieces are dropped onto it all the same
     for (int i = 0; i < std::ssize(kPieces); ++i) {
         icons_.push_back(panel[static_cast<Icon>(static_cast<int>(Icon::FirstMapPiece) + i)]);
         pieces_.push_back(add_sprite(parent, numbered("case_1_map_pices_%d.png", i + 1), {5000, 50}));
@@ -38,6 +39,7 @@ bool TornMap::pick_up_at(Vec2 point) {
         if (!reaches(icons_[i], point)) continue;
         held_ = pieces_[i];
         scale_in(board_);
+        is_out_ = true;
         return true;
     }
     return false;

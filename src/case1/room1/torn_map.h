@@ -14,8 +14,10 @@ public:
 
     void offer_pieces() const { scale_in(icons_); }
 
-    /// Picks up the piece whose icon is under the finger, if there is one, and brings out the board.
+    /// Picks up the piece whose icon is under the finger, if there is one, and brings out the board for good.
     bool pick_up_at(Vec2 point);
+    /// Once it is, the board stands over the room as a close-up would: nothing else opens.
+    [[nodiscard]] bool is_out() const { return is_out_; }
     void carry_to(Vec2 point) const;
     void drop();
     void put_away() const;
@@ -28,6 +30,7 @@ private:
     std::vector<Sprite*> pieces_;
     PiecePuzzle puzzle_;
     Sprite* held_ = nullptr;
+    bool is_out_ = false;
 };
 
 }  // namespace quill::case1::room1

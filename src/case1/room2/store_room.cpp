@@ -28,6 +28,7 @@ void case_1_investigation_2::add_store_room() {
     address_.in_room = add_scaled_out(*this, "case_1_killer_addres.png", {279, 420});
     spend(address_.in_room);
     address_.close_up = add_scaled_out(*this, "case_1_killer_addres_popup.png", kCentre);
+    make_frames(address_.close_up);  // the open letter lies over the edge of its envelope
     address_.message = add_scaled_out(*this, "case_1_address_found_message.png", {778, 655});
     right_arrow_ = add_scaled_out(*this, "r-arrow.png", {882, 339});
 }
@@ -52,7 +53,7 @@ bool case_1_investigation_2::tap_store_room(Vec2 at) {
     } else if (hits(up_arrow_, at)) {
         open_search();
         return true;
-    } else if (hits_armed(address_.in_room, at)) {
+    } else if (reaches_armed(address_.in_room, at)) {
         read_address();
     } else if (hits(address_.close_up, at)) {
         take_address();

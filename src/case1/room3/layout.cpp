@@ -179,6 +179,7 @@ void case_1_investigation_3::add_last_bag() {
     last_bag_.lock = WheelLock(*this, "case_1_black_number_%d.png", LastBag::kWheels, codes::kLastBag);
     last_bag_.partition = add_scaled_out(*this, "case_1_last_bag_partion_1.png", {769, 286});
     last_bag_.partition->set_anchor({1, 0});
+    make_frames(last_bag_.partition);  // until it comes off, the steel case's wheels do not turn under it
     for (std::size_t i = 0; i < LastBag::kBolts; ++i) {
         last_bag_.bolts[i] = add_scaled_out(*this, "case_1_last_bag_ballts.png", kBolts[i]);
     }
