@@ -39,7 +39,6 @@ bool TornMap::pick_up_at(Vec2 point) {
         if (!reaches(icons_[i], point)) continue;
         held_ = pieces_[i];
         scale_in(board_);
-        is_out_ = true;
         return true;
     }
     return false;

@@ -17,7 +17,7 @@ public:
     /// Picks up the piece whose icon is under the finger, if there is one, and brings out the board for good.
     bool pick_up_at(Vec2 point);
     /// Once it is, the board stands over the room as a close-up would: nothing else opens.
-    [[nodiscard]] bool is_out() const { return is_out_; }
+    [[nodiscard]] bool is_out() const { return board_->is_in_view(); }
     void carry_to(Vec2 point) const;
     void drop();
     void put_away() const;
@@ -30,7 +30,6 @@ private:
     std::vector<Sprite*> pieces_;
     PiecePuzzle puzzle_;
     Sprite* held_ = nullptr;
-    bool is_out_ = false;
 };
 
 }  // namespace quill::case1::room1
