@@ -28,6 +28,7 @@ private:
     void add_details();
 
     // close_ups.cpp
+    [[nodiscard]] bool something_is_up() const;
     void ask_for(CloseUp close_up);
     void popup(float);
     void close_popup(float);

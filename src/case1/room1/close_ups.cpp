@@ -15,11 +15,15 @@ void case_1_investigation::ask_for(CloseUp close_up) {
     once(kOpeningDelay, &case_1_investigation::popup);
 }
 
-// One close-up at a time, and none once the board is out: what was tapped beside an open one, or through an open
-// detail, stays asked for until the close button closes it with the open one. A tap through a detail may yet come up
-// with the next close-up instead.
+// One close-up or detail at a time, and none once the board is out.
+bool case_1_investigation::something_is_up() const {
+    return close_ups_.is_open() || details_.is_open() || torn_map_->is_out();
+}
+
+// What was tapped beside an open close-up stays asked for until the close button closes it with the open one; what
+// was tapped beside an open detail may yet come up with the next close-up instead.
 void case_1_investigation::popup(float) {
-    if (close_ups_.is_open() || details_.is_open() || torn_map_->is_out()) return;
+    if (something_is_up()) return;
     if (close_ups_.open_first_marked()) scale_in(close_button_);
 }
 
@@ -45,7 +49,7 @@ void case_1_investigation::ask_for(Detail detail) {
 }
 
 void case_1_investigation::panel_pp(float) {
-    if (close_ups_.is_open() || details_.is_open() || torn_map_->is_out()) return;
+    if (something_is_up()) return;
     if (details_.open_first_marked()) scale_in(detail_backdrop_, detail_close_button_);
 }
 
