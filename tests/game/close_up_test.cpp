@@ -190,7 +190,9 @@ std::vector<std::string> in_room(std::string_view scene, const std::vector<int>&
 /// Case 1's walkthrough up to the first line that reads so, and then these.
 std::vector<std::string> walkthrough_through(std::string_view last, const std::vector<std::string>& then = {}) {
     std::vector<std::string> script = read_script(walkthrough(1));
-    script.erase(std::ranges::find(script, last) + 1, script.end());
+    const auto line = std::ranges::find(script, last);
+    if (line == script.end()) throw std::invalid_argument("case 1's walkthrough has no line " + std::string(last));
+    script.erase(line + 1, script.end());
     script.insert(script.end(), then.begin(), then.end());
     return script;
 }
