@@ -227,12 +227,6 @@ private:
     __user_cap_data_struct before_[2]{};
 };
 
-std::vector<std::string> names_in(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
-    return names;
-}
-
 TEST_F(Saving, ValuesComeBackWhateverTheirKeys) {
     const SavedValues values{{"case_1[12]", 2}, {"odd \"key\"\nend\n", -2147483647 - 1}};
     EXPECT_THAT(file.load(), IsEmpty());
@@ -424,13 +418,15 @@ TEST(SaveFile, WhatAnEditorOrAStrayByteDoesToItCostsNoOpenCase) {
 
             if (file.dropped.empty()) {
                 EXPECT_EQ(said, "");
-                EXPECT_THAT(names_in(folder.path()), ElementsAre("progress.txt"));
+                // The lock, for as long as the game holds the save.
+                EXPECT_THAT(names_in(folder.path()), UnorderedElementsAre("progress.txt", "progress.txt.lock"));
             } else {
                 EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
                 EXPECT_THAT(said, testing::AllOf(HasSubstr('"' + file.dropped + "\" (line "), HasSubstr("kept as")));
                 EXPECT_EQ(read_file(folder / "progress.txt.unreadable"), file.text);
                 // What was read is saved again at once, though nothing may change in this game.
-                EXPECT_THAT(names_in(folder.path()), UnorderedElementsAre("progress.txt", "progress.txt.unreadable"));
+                EXPECT_THAT(names_in(folder.path()),
+                            UnorderedElementsAre("progress.txt", "progress.txt.lock", "progress.txt.unreadable"));
             }
             for (const std::string flag : {"case_1[7]", "case_2[30]"}) {
                 if (flag != file.dropped) {
@@ -668,6 +664,36 @@ TEST(SaveFile, ASaveTheGameMayNotReadStaysWhereItIsAndIsNotOverwritten) {
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         EXPECT_EQ(next.key("case_2[30]"), 2);
     }
+}
+
+// A folder that may be written and searched but not listed: the save is renamed into place, and only the folder cannot
+// be opened to make that name sure.
+TEST(SaveFile, ASaveInAFolderThatMayNotBeListedIsSavedWithoutAWord) {
+    const ScratchFolder folder;
+    const fs::path save = folder / "saves/progress.txt";
+    fs::create_directories(save.parent_path());
+    ProblemLog unused;
+    DiskSaveFile(save, unused).save(kReturningPlayer);
+    fs::permissions(save.parent_path(), fs::perms::owner_write | fs::perms::owner_exec);
+
+    testing::internal::CaptureStderr();
+    {
+        const NoRightsOverFiles as_anyone;
+        if (const int opened = open(save.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); opened >= 0) {
+            close(opened);
+            testing::internal::GetCapturedStderr();
+            fs::permissions(save.parent_path(), fs::perms::owner_all);
+            GTEST_SKIP() << "a folder without read permission can still be listed here";
+        }
+        TestGame game({.save = save});
+        game.open("LevelScreen");  // which clears the flags, and saves them
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    fs::permissions(save.parent_path(), fs::perms::owner_all);
+    EXPECT_THAT(names_in(save.parent_path()), ElementsAre("progress.txt"));
+    const SavedValues saved = DiskSaveFile(save, unused).load();
+    EXPECT_EQ(saved.at("case_1[7]"), 1);
+    EXPECT_EQ(saved.at("case_level"), 3);
 }
 
 }  // namespace

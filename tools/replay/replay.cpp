@@ -55,11 +55,17 @@ Replay::Replay(const ReplayOptions& options, EventSink sink)
                .activity = machine_,
                .console = machine_,
                .observer = machine_,
-               .save_file = options.save.empty() ? nullptr : &save_file_.emplace(options.save, machine_),
+               .save_file = held_save(options.save),
                .seed = options.seed,
                .debug_log = options.log}),
       draws_every_step_(options.draw),
       tells_pages_(options.pages) {}
+
+SaveFile* Replay::held_save(const std::filesystem::path& path) {
+    if (path.empty()) return nullptr;
+    save_file_.emplace(path, machine_).hold();
+    return &*save_file_;
+}
 
 void Replay::run(std::string_view line) {
     static const std::map<std::string, Reader> kCommands = {

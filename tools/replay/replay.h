@@ -80,6 +80,8 @@ public:
     Darkroom& draw();
 
 private:
+    /// None without a path. Throws SaveInUse where another game holds it.
+    SaveFile* held_save(const std::filesystem::path& path);
     void dump();
     void expect(ScriptLine& line);
     void check_assets();

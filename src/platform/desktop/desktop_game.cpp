@@ -26,12 +26,14 @@ std::optional<DiskSaveFile> open_save_file(const std::filesystem::path& chosen, 
 }
 
 void play(Application& application, Activity& activity, const DesktopOptions& options, Console& console) {
+    // First, so that a second game on a save that is open in another shows no window.
+    std::optional<DiskSaveFile> save_file = open_save_file(options.save, console);
+    if (save_file) save_file->hold();
     AssetFolder folder(options.assets, console);
     SdlAssets assets(folder);
     SdlWindow window(assets);
     SdlAudio audio(folder);
     if (!audio.has_device()) console.problem("there is no sound device; playing without sound");
-    std::optional<DiskSaveFile> save_file = open_save_file(options.save, console);
     Observer nobody;
 
     Engine engine({.device = window,

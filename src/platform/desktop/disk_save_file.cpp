@@ -1,10 +1,13 @@
 #include "platform/desktop/disk_save_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iomanip>
 #include <iterator>
@@ -12,6 +15,7 @@
 #include <random>
 #include <sstream>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace quill {
@@ -140,7 +144,13 @@ public:
     explicit Descriptor(int number) : number_(number) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() { close(number_); }
+    ~Descriptor() {
+        if (number_ >= 0) close(number_);
+    }
+
+    [[nodiscard]] int number() const { return number_; }
+    /// Gives the file up to the caller, who closes it.
+    int release() { return std::exchange(number_, -1); }
 
     void write_all(std::string_view text) const {
         while (!text.empty())
@@ -180,17 +190,21 @@ bool kept_as(const fs::path& file, const fs::path& aside) {
     return false;
 }
 
-/// A new file beside `path` that no one else writes: two games on one save each write a draft of their own, so that
-/// neither truncates nor renames away the other's. It is made as mkstemp makes one, but with a save's usual mode.
+// A draft is named for its save, and then for itself: "progress.txt.new-" and six of these letters.
+constexpr std::string_view kDraftMark = ".new-";
+constexpr std::string_view kDraftLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kDraftUniqueLetters = 6;
+
+/// A new file beside `path` that no one else writes: even where a game could not lock its save, two games on it each
+/// write a draft of their own, so that neither truncates nor renames away the other's. It is made as mkstemp makes one,
+/// but with a save's usual mode.
 int new_draft(const fs::path& path, fs::path& draft) {
-    constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    constexpr std::size_t kUniqueLetters = 6;
     constexpr int kTries = 100;
     std::mt19937 random{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> letter(0, kLetters.size() - 1);
+    std::uniform_int_distribution<std::size_t> letter(0, kDraftLetters.size() - 1);
     for (int tries = 1;; ++tries) {
-        std::string name = path.string() + ".new-";
-        for (std::size_t n = 0; n < kUniqueLetters; ++n) name += kLetters[letter(random)];
+        std::string name = path.string() + std::string(kDraftMark);
+        for (std::size_t n = 0; n < kDraftUniqueLetters; ++n) name += kDraftLetters[letter(random)];
         draft = name;
         const int number = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (number >= 0 || errno != EEXIST || tries == kTries) return checked(number);
@@ -224,10 +238,97 @@ void replace_durably(const fs::path& path, std::string_view text) {
             throw;
         }
     }
-    Descriptor(folder, O_RDONLY | O_DIRECTORY).sync();
+    // The save is in place. Its folder's sync only makes the new name surer to outlast a power cut, and a folder that
+    // the game may search and write but not read cannot even be opened for it.
+    try {
+        Descriptor(folder, O_RDONLY | O_DIRECTORY).sync();
+    } catch (const std::system_error&) {
+    }
+}
+
+/// Whether a file by that name beside `save` is one of its drafts.
+bool is_draft_of(const fs::path& save, std::string_view name) {
+    const std::string start = save.filename().string() + std::string(kDraftMark);
+    return name.size() == start.size() + kDraftUniqueLetters && name.starts_with(start) &&
+           name.find_first_not_of(kDraftLetters, start.size()) == std::string_view::npos;
+}
+
+/// What games killed in the middle of a save left beside it. Only the game that holds the save calls this, so none of
+/// them is being written. A folder that may not be listed keeps them.
+void clear_drafts(const fs::path& save) {
+    std::error_code error;
+    for (fs::directory_iterator entry(fs::absolute(save).parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->symlink_status(ignored).type() == fs::file_type::regular &&
+            is_draft_of(save, entry->path().filename().string())) {
+            fs::remove(entry->path(), ignored);
+        }
+    }
+}
+
+/// Whether the name still leads to the open file: a game that held the save removes the name as it closes.
+bool still_named(const fs::path& name, const Descriptor& file) {
+    struct stat opened {};
+    struct stat named {};
+    return fstat(file.number(), &opened) == 0 && lstat(name.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
 }
 
 }  // namespace
+
+/// A lock on a file beside the save, which the kernel lets go of when the game ends, however it ends. The holder
+/// removes the file as it closes; one that a killed game left is simply locked again by the next.
+class DiskSaveFile::Hold {
+public:
+    Hold(fs::path lock, int number) : lock_(std::move(lock)), file_(number) {}
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+    /// The name goes first: a game that opened the file before cannot lock it until it is closed, and then finds the
+    /// name gone.
+    ~Hold() { unlink(lock_.c_str()); }
+
+private:
+    fs::path lock_;
+    Descriptor file_;
+};
+
+DiskSaveFile::DiskSaveFile(std::filesystem::path path, Console& console) : path_(std::move(path)), console_(console) {}
+DiskSaveFile::DiskSaveFile(DiskSaveFile&&) noexcept = default;
+DiskSaveFile::~DiskSaveFile() = default;
+
+void DiskSaveFile::hold() {
+    const fs::path save = followed(path_);
+    const fs::path lock = save.string() + ".lock";
+    const auto unlocked = [this](const std::string& why) {
+        console_.problem("the save file " + path_.string() + " cannot be locked (" + why +
+                         "); a second game on it at the same time could save over this one's progress");
+    };
+    std::error_code error;
+    fs::create_directories(fs::absolute(save).parent_path(), error);
+    constexpr int kTries = 100;
+    for (int tries = 0; tries < kTries; ++tries) {
+        const int number = open(lock.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+        // A folder that the game may not write in: nothing can be saved there either, which the save tells when it
+        // comes to that.
+        if (number < 0) return;
+        Descriptor file(number);
+        if (flock(file.number(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK) {
+                throw SaveInUse("the save file " + path_.string() +
+                                " is open in another game, so this one does not start");
+            }
+            return unlocked(std::strerror(errno));
+        }
+        // Or else the game that held it has just closed, and the next game makes a new one.
+        if (still_named(lock, file)) {
+            hold_ = std::make_unique<Hold>(lock, file.release());
+            clear_drafts(save);
+            return;
+        }
+    }
+    unlocked("it keeps being replaced");
+}
 
 SavedValues DiskSaveFile::load() {
     std::error_code error;
