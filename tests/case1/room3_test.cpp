@@ -1,5 +1,9 @@
 // Torvane's house, the third room of case 1, played through the front door from its solution in room3.replay.
 
+#include <map>
+#include <ranges>
+#include <set>
+
 #include "common/sprites.h"
 #include "monkey/guides.h"
 #include "support/test_game.h"
@@ -63,6 +67,39 @@ private:
     std::size_t next_ = 0;
 };
 
+/// The mean colours of the middle of a box of the frame, on a grid of 4 by 4 parts whatever the box's size. A piece of
+/// Torvane's photo fills the middle of its box, away from its torn edge, whether it is drawn small in the panel with a
+/// thick edge or full size in the frame.
+std::vector<float> colours_of(TestGame& game, const Rect& box) {
+    constexpr int kGrid = 4;
+    constexpr float kEdge = 0.15f;  // of the box's size, on each side
+    const float x = box.width() * kEdge;
+    const float y = box.height() * kEdge;
+    const Rect middle{std::round(box.left + x), std::round(box.bottom + y), std::round(box.right - x),
+                      std::round(box.top - y)};
+    const auto width = static_cast<int>(middle.width());
+    const auto height = static_cast<int>(middle.height());
+    const std::vector<std::uint32_t> pixels = pixels_in(game, middle);
+    std::vector<float> colours(3 * kGrid * kGrid);
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            const std::uint32_t pixel = pixels[static_cast<std::size_t>(row * width + column)];
+            const auto part = static_cast<std::size_t>(3 * ((row * kGrid / height) * kGrid + column * kGrid / width));
+            for (std::size_t channel = 0; channel < 3; ++channel) {
+                colours[part + channel] += static_cast<float>((pixel >> (16 - 8 * channel)) & 0xFF);
+            }
+        }
+    }
+    for (float& colour : colours) colour /= static_cast<float>(width * height) / (kGrid * kGrid);
+    return colours;
+}
+
+float difference(const std::vector<float>& a, const std::vector<float>& b) {
+    float sum = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) sum += std::abs(a[i] - b[i]);
+    return sum;
+}
+
 const std::vector<Vec2> kBagWheels = {{452, 446}, {497, 446}, {539, 446}, {579, 446}};
 const std::vector<Vec2> kBlackNumbers = {{463, 421}, {497, 421}, {530, 421}, {562, 421}};
 constexpr Vec2 kBagOpener{418, 373};
@@ -77,6 +114,49 @@ TEST(Room3, ItsSolutionEndsInTheScannerAndTheHubAtItsLastStage) {
     for (const int step :
          {16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 46, 47, 48, 49, 54, 55, 56, 57, 58, 59}) {
         EXPECT_TRUE(game.has_done(1, step)) << "step " << step;
+    }
+}
+
+// A piece in the panel is a small print of the picture that it lays in the frame, so that the player can tell where
+// each goes: of the six pictures in the finished photo, the one it lays is the one it looks most like.
+TEST(Room3, EachPhotoPieceInThePanelLooksLikeThePictureThatItLaysInTheFrame) {
+    struct Piece {
+        std::string icon;
+        Vec2 place;
+    };
+    const Piece pieces[] = {
+        // Where the solution lays each.
+        {"main-pnl_17.png", {418, 362}}, {"main-pnl_18.png", {421, 432}}, {"main-pnl_19.png", {522, 367}},
+        {"main-pnl_20.png", {419, 515}}, {"main-pnl_21.png", {525, 439}}, {"main-pnl_22.png", {536, 514}},
+    };
+    const auto in_frame = [](TestGame& game) {
+        std::set<std::string> laid;
+        for (const SpriteView& view : game.sprites()) {
+            if (view.picture.starts_with("case_1_image_pices_") && view.opacity > 0) laid.insert(view.picture);
+        }
+        return laid;
+    };
+    Room3 game;
+    game.play_to("Drag the piece from the clock");
+    std::map<std::string, std::vector<float>> looks;
+    for (const Piece& piece : pieces) looks[piece.icon] = colours_of(game, game.find(piece.icon)->box);
+
+    std::map<std::string, std::string> lays;
+    for (const Piece& piece : pieces) {
+        const std::set<std::string> before = in_frame(game);
+        game.drag(piece.icon, piece.place);
+        game.wait(1);
+        std::vector<std::string> shown;
+        std::ranges::set_difference(in_frame(game), before, std::back_inserter(shown));
+        ASSERT_EQ(shown.size(), 1U) << piece.icon << " laid at " << testing::PrintToString(piece.place);
+        lays[piece.icon] = shown.front();
+    }
+    for (const std::string& laid : lays | std::views::values) looks[laid] = colours_of(game, game.find(laid)->box);
+    for (const auto& [icon, laid] : lays) {
+        const auto likest = std::ranges::min(lays | std::views::values, {}, [&](const std::string& other) {
+            return difference(looks[icon], looks[other]);
+        });
+        EXPECT_EQ(likest, laid) << icon;
     }
 }
 

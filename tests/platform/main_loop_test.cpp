@@ -1,3 +1,5 @@
+#include <map>
+
 #include "platform/sdl/main_loop.h"
 #include "platform/sdl/step_pacer.h"
 
@@ -8,6 +10,19 @@
 
 namespace quill {
 namespace {
+
+/// The words written on a frame, each with the centre of its line; where words come twice, the last one drawn.
+class Writing final : public Canvas {
+public:
+    void fill(const Rect& /*area*/, Color /*color*/) override {}
+    void draw(const Picture& /*picture*/, const Rect& /*part*/, const Affine& /*to_screen*/, Color /*tint*/) override {}
+    void write(const Font& font, const std::string& text, const Affine& to_screen, Color /*color*/) override {
+        centres[text] = to_screen.apply(Rect::of(assets().measure(font, text)).centre());
+    }
+    void draw_cuttings(const std::function<void()>& paint, std::span<const Cutting> /*cuttings*/) override { paint(); }
+
+    std::map<std::string, Vec2> centres;
+};
 
 /// The desktop game, in a window of 2048 by 384 that nobody sees.
 class Desktop : public testing::Test {
@@ -31,6 +46,15 @@ protected:
             loop.handle({.button = {.type = type, .button = button, .x = x, .y = y}});
         }
         director().step();
+    }
+
+    /// Where the window shows these words now, the question over the game as the loop draws them.
+    Vec2 place_of(const std::string& words) {
+        Writing frame;
+        director().draw(frame);
+        question.draw(frame);
+        EXPECT_TRUE(frame.centres.contains(words)) << words;
+        return frame.centres[words];
     }
 
     static void reach_title_screen() {
@@ -70,6 +94,19 @@ TEST_F(Desktop, EscapeAsksWhetherToQuitAndTheQuestionKeepsInputFromTheGame) {
 
     press(SDLK_ESCAPE);
     click({380, 330});
+    EXPECT_TRUE(director().has_ended());
+}
+
+// The player goes by the words on the buttons, so each is found by its words and clicked where it is written.
+TEST_F(Desktop, ClickingTheWordQuitEndsTheGameAndClickingKeepPlayingClosesTheQuestion) {
+    reach_title_screen();
+    press(SDLK_ESCAPE);
+    click(place_of("Keep playing"));
+    ASSERT_FALSE(director().has_ended());
+    EXPECT_FALSE(question.is_open());
+
+    press(SDLK_ESCAPE);
+    click(place_of("Quit"));
     EXPECT_TRUE(director().has_ended());
 }
 
