@@ -220,10 +220,13 @@ Action animate(const std::vector<std::string>& frames, float seconds_per_frame) 
     for (const std::string& frame : frames) pictures.push_back(&assets().picture(frame));
 
     // Frames come too fast to be decoded one by one as they first show: the next two are decoded while this one shows,
-    // so that a full-screen frame has the time of two to be ready. The first two are asked for here, while the scene is
-    // being built, for every animation, since its sprite's place is not known yet; later frames only while the sprite
-    // is in view, so that a helicopter waiting off the edge asks for no more. What a scene asked for and never drew is
-    // let go when the scene goes.
+    // so that a full-screen frame has the time of two to be ready. The two after the first are asked for here, as the
+    // animation is made, however long before it runs and wherever its sprite is, since that is not known here. They are
+    // asked for on behalf of the scene at work: the one being built, for most animations, or else the one whose touch
+    // handler or timer makes it, such as a lock that a key is dragged onto (during a transition, a timer of the scene
+    // leaving asks for that one). Later frames are asked for as each frame starts to show, for the scene whose step
+    // runs the animation, and only while the sprite is in view, so that a helicopter waiting off the edge asks for no
+    // more. What a scene asked for and never drew is let go when the scene goes.
     const auto after = [&pictures](std::size_t i, std::size_t steps_on) {
         return pictures[(i + steps_on) % pictures.size()];
     };
