@@ -178,12 +178,20 @@ TEST(HeldSave, ASecondGameOnAnOpenSaveDoesNotStartTouchesNothingAndTheFirstSaves
         EXPECT_EQ(contents_of(folder.path()), before);
     }
 
+    // A game on another save in the same folder is not in the way.
+    Program beside(replay_on(folder / "another.txt"));
+    beside.say("set lucky 7\n");
+    EXPECT_EQ(beside.finish(), 0);
+    EXPECT_EQ(beside.said(), "");
+
     first.say("open LevelScreen\n");  // which clears the flags, and saves them
     EXPECT_EQ(first.finish(), 0);
     EXPECT_EQ(first.said(), "");
     EXPECT_EQ(saved_in(save).at("case_1[7]"), 1);
     EXPECT_EQ(saved_in(save).at("case_level"), 3);
-    EXPECT_THAT(names_in(folder.path()), UnorderedElementsAre("progress.txt", "progress.txt.new-Ab12Cd"));
+    EXPECT_EQ(saved_in(folder / "another.txt").at("lucky"), 7);
+    EXPECT_THAT(names_in(folder.path()),
+                UnorderedElementsAre("another.txt", "progress.txt", "progress.txt.new-Ab12Cd"));
 }
 
 TEST(HeldSave, AKilledGameHoldsNothingAndTheNextClearsTheDraftsOfThatSaveAlone) {

@@ -263,7 +263,7 @@ TEST_F(Saving, AFullDiskIsReportedOnceKeepsTheOldFileAndIsMadeGoodLater) {
     EXPECT_EQ(on_disk(), (SavedValues{{"key", 3}}));
 }
 
-// Two games on one save at once: the game started twice, or the game beside the replay tool.
+// Two games on one save at once, as on a file system that cannot lock, where a second game plays on beside the first.
 TEST_F(Saving, TwoGamesSavingAtOnceBothSaveAndTheLastWholeWriteWins) {
     constexpr int kSaves = 100;
     ProblemLog other_problems;
