@@ -146,14 +146,25 @@ std::string in_use(std::string_view program, const fs::path& save) {
            " is open in another game, so this one does not start\n";
 }
 
-TEST(HeldSave, ASecondGameOnAnOpenSaveDoesNotStartTouchesNothingAndTheFirstSavesOn) {
-    const ScratchFolder folder;
-    const fs::path save = folder / "progress.txt";
+/// A folder with the returning player's save in it.
+class HeldSave : public testing::Test {
+protected:
+    HeldSave() { DiskSaveFile(save, unused).save(kReturningPlayer); }
+
+    /// Has the replay tool launch the game, which then holds the save.
+    static void launch(Program& game) {
+        game.say("wait 0\n");
+        ASSERT_TRUE(game.has_launched()) << game.said();
+    }
+
+    ScratchFolder folder;
+    fs::path save = folder / "progress.txt";
     ProblemLog unused;
-    DiskSaveFile(save, unused).save(kReturningPlayer);
+};
+
+TEST_F(HeldSave, ASecondGameOnAnOpenSaveDoesNotStartTouchesNothingAndTheFirstSavesOn) {
     Program first(replay_on(save));
-    first.say("wait 0\n");
-    ASSERT_TRUE(first.has_launched()) << first.said();
+    ASSERT_NO_FATAL_FAILURE(launch(first));
 
     // What a game that started would set aside and save again, and clear away: a save read in part, as an editor may
     // leave it, and a draft, as a game killed in the middle of a save leaves it.
@@ -194,15 +205,10 @@ TEST(HeldSave, ASecondGameOnAnOpenSaveDoesNotStartTouchesNothingAndTheFirstSaves
                 UnorderedElementsAre("another.txt", "progress.txt", "progress.txt.new-Ab12Cd"));
 }
 
-TEST(HeldSave, AKilledGameHoldsNothingAndTheNextClearsTheDraftsOfThatSaveAlone) {
-    const ScratchFolder folder;
-    const fs::path save = folder / "progress.txt";
-    ProblemLog unused;
-    DiskSaveFile(save, unused).save(kReturningPlayer);
+TEST_F(HeldSave, AKilledGameHoldsNothingAndTheNextClearsTheDraftsOfThatSaveAlone) {
     {
         Program killed(replay_on(save));
-        killed.say("wait 0\n");
-        ASSERT_TRUE(killed.has_launched()) << killed.said();
+        ASSERT_NO_FATAL_FAILURE(launch(killed));
         killed.kill();
     }
     // As kills in the middle of saves leave them, beside what only looks like them.
@@ -225,12 +231,11 @@ TEST(HeldSave, AKilledGameHoldsNothingAndTheNextClearsTheDraftsOfThatSaveAlone) 
     EXPECT_THAT(names_in(folder.path()), UnorderedElementsAreArray(left));
 }
 
-TEST(HeldSave, TwoGamesLaunchedAtOnceOnASaveReadInPartKeepItsBytes) {
+TEST_F(HeldSave, TwoGamesLaunchedAtOnceOnASaveReadInPartKeepItsBytes) {
     constexpr int kRounds = 12;
     for (int round = 1; round <= kRounds; ++round) {
         SCOPED_TRACE(round);
-        const ScratchFolder folder;
-        const fs::path save = folder / "progress.txt";
+        for (const std::string& name : names_in(folder.path())) fs::remove(folder / name);
         const std::string damaged = write_save_read_in_part(save);
         std::optional<Program> games[2];
         for (auto& game : games) game.emplace(replay_on(save));
