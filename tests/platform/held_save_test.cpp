@@ -1,20 +1,17 @@
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <csignal>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <functional>
 #include <map>
 #include <optional>
 #include <thread>
 
 #include "platform/desktop/disk_save_file.h"
 #include "platform/problem_log.h"
+#include "support/program.h"
 #include "support/scratch_folder.h"
-
-extern char** environ;  // NOLINT: the C library's own
 
 namespace quill {
 namespace {
@@ -23,90 +20,6 @@ namespace fs = std::filesystem;
 
 using testing::UnorderedElementsAre;
 using testing::UnorderedElementsAreArray;
-
-constexpr auto kLongestWait = std::chrono::seconds(60);
-
-/// One of the game's programs in a process of its own: what it is told comes on its standard input, and what it says is
-/// kept in files of its own, away from the save.
-class Program {
-public:
-    explicit Program(std::vector<std::string> arguments) : arguments_(std::move(arguments)) {
-        std::signal(SIGPIPE, SIG_IGN);  // a program that has ended is told no more
-        int input[2] = {-1, -1};
-        if (pipe2(input, O_CLOEXEC) != 0) return;
-        const std::string out = logs_ / "out";
-        const std::string err = logs_ / "err";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        std::vector<char*> argv;
-        for (std::string& argument : arguments_) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&process_, argv[0], &actions, nullptr, argv.data(), environ) != 0) process_ = 0;
-        posix_spawn_file_actions_destroy(&actions);
-        close(input[0]);
-        input_ = input[1];
-    }
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-    ~Program() {
-        close_input();
-        if (process_ > 0 && !status_) kill();
-    }
-
-    void say(std::string_view lines) const {
-        while (!lines.empty()) {
-            const ssize_t written = write(input_, lines.data(), lines.size());
-            if (written <= 0) return;
-            lines.remove_prefix(static_cast<std::size_t>(written));
-        }
-    }
-    /// Whether it has printed a line, and so launched the game, before it ended.
-    bool has_launched() {
-        for (const auto until = std::chrono::steady_clock::now() + kLongestWait;
-             std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
-            if (!read_file(logs_ / "out").empty()) return true;
-            if (has_ended()) return false;
-        }
-        return false;
-    }
-    /// Tells it that there is no more to do, and waits for its exit status; -1 if it had to be killed.
-    int finish() {
-        close_input();
-        for (const auto until = std::chrono::steady_clock::now() + kLongestWait;
-             !has_ended() && std::chrono::steady_clock::now() < until;) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        if (!has_ended()) kill();
-        return WIFEXITED(*status_) ? WEXITSTATUS(*status_) : -1;
-    }
-    void kill() {
-        if (has_ended()) return;
-        ::kill(process_, SIGKILL);
-        waitpid(process_, &status_.emplace(), 0);
-    }
-    /// Its standard error.
-    [[nodiscard]] std::string said() const { return read_file(logs_ / "err"); }
-
-private:
-    bool has_ended() {
-        if (process_ <= 0) status_ = 127 << 8;
-        if (!status_ && waitpid(process_, &status_.emplace(), WNOHANG) == 0) status_.reset();
-        return status_.has_value();
-    }
-    void close_input() {
-        if (input_ >= 0) close(input_);
-        input_ = -1;
-    }
-
-    std::vector<std::string> arguments_;
-    ScratchFolder logs_;
-    pid_t process_ = 0;
-    int input_ = -1;
-    std::optional<int> status_;
-};
 
 std::string program(std::string_view name) {
     return std::string(QUILLMORA_BIN) + "/" + std::string(name);
@@ -154,7 +67,7 @@ protected:
     /// Has the replay tool launch the game, which then holds the save.
     static void launch(Program& game) {
         game.say("wait 0\n");
-        ASSERT_TRUE(game.has_launched()) << game.said();
+        ASSERT_TRUE(game.has_said_anything()) << game.said();
     }
 
     ScratchFolder folder;
@@ -170,22 +83,26 @@ TEST_F(HeldSave, ASecondGameOnAnOpenSaveDoesNotStartTouchesNothingAndTheFirstSav
     // leave it, and a draft, as a game killed in the middle of a save leaves it.
     write_save_read_in_part(save);
     write_file(folder / "progress.txt.new-Ab12Cd", "quillmora save 1\n");
+    const fs::path link = folder / "linked.txt";
+    fs::create_symlink("progress.txt", link);
     const auto before = contents_of(folder.path());
 
     const struct {
         const char* name;
+        fs::path save;  ///< as the second game is given it
         std::vector<std::string> arguments;
         const char* script;
     } seconds[] = {
-        {"replay", replay_on(save), "set case_level 1\nwait 11\n"},
-        {"quillmora", {program("quillmora"), "--save", save}, ""},
+        {"replay", save, replay_on(save), "set case_level 1\nwait 11\n"},
+        {"replay", link, replay_on(link), "set case_level 1\nwait 11\n"},
+        {"quillmora", save, {program("quillmora"), "--save", save}, ""},
     };
     for (const auto& second : seconds) {
-        SCOPED_TRACE(second.name);
+        SCOPED_TRACE(second.save.filename().string() + " in " + second.name);
         Program game(second.arguments);
         game.say(second.script);
         EXPECT_EQ(game.finish(), 1);
-        EXPECT_EQ(game.said(), in_use(second.name, save));
+        EXPECT_EQ(game.said(), in_use(second.name, second.save));
         EXPECT_EQ(contents_of(folder.path()), before);
     }
 
@@ -202,7 +119,7 @@ TEST_F(HeldSave, ASecondGameOnAnOpenSaveDoesNotStartTouchesNothingAndTheFirstSav
     EXPECT_EQ(saved_in(save).at("case_level"), 3);
     EXPECT_EQ(saved_in(folder / "another.txt").at("lucky"), 7);
     EXPECT_THAT(names_in(folder.path()),
-                UnorderedElementsAre("another.txt", "progress.txt", "progress.txt.new-Ab12Cd"));
+                UnorderedElementsAre("another.txt", "linked.txt", "progress.txt", "progress.txt.new-Ab12Cd"));
 }
 
 TEST_F(HeldSave, AKilledGameHoldsNothingAndTheNextClearsTheDraftsOfThatSaveAlone) {
@@ -220,15 +137,82 @@ TEST_F(HeldSave, AKilledGameHoldsNothingAndTheNextClearsTheDraftsOfThatSaveAlone
     for (const auto& names : {drafts, others}) {
         for (const std::string& name : names) write_file(folder / name, "quillmora save 1\n");
     }
+    fs::create_directory(folder / "progress.txt.new-Folder");
+    fs::create_symlink("other.txt.new-Ab12Cd", folder / "progress.txt.new-Link00");
 
-    Program next(replay_on(save));
+    // Through a link from elsewhere, to the save whose drafts lie beside it.
+    fs::create_directory(folder / "elsewhere");
+    fs::create_symlink("../progress.txt", folder / "elsewhere/progress.txt");
+    Program next(replay_on(folder / "elsewhere/progress.txt"));
     next.say("open LevelScreen\n");
     EXPECT_EQ(next.finish(), 0);
     EXPECT_EQ(next.said(), "");
     EXPECT_EQ(saved_in(save).at("case_1[7]"), 1);
     std::vector<std::string> left = others;
-    left.emplace_back("progress.txt");
+    left.insert(left.end(), {"progress.txt", "progress.txt.new-Folder", "progress.txt.new-Link00", "elsewhere"});
     EXPECT_THAT(names_in(folder.path()), UnorderedElementsAreArray(left));
+}
+
+// Many games taking the save and letting it go as fast as they can, each holder removing the lock's name as it goes.
+TEST_F(HeldSave, NoTwoGamesEverHoldItAtOnce) {
+    constexpr int kGames = 8;
+    constexpr int kTries = 2000;
+    std::atomic<int> holding = 0;
+    std::atomic<int> together = 0;
+    std::atomic<int> holds = 0;
+    {
+        std::vector<std::jthread> games;
+        for (int game = 0; game < kGames; ++game) {
+            games.emplace_back([&] {
+                ProblemLog problems;
+                for (int n = 0; n < kTries; ++n) {
+                    DiskSaveFile file(save, problems);
+                    try {
+                        file.hold();
+                    } catch (const SaveInUse&) {
+                        continue;
+                    }
+                    ++holds;
+                    together += holding++ > 0 ? 1 : 0;
+                    std::this_thread::yield();
+                    --holding;
+                }
+                EXPECT_THAT(problems.lines, testing::IsEmpty());
+            });
+        }
+    }
+    EXPECT_EQ(together, 0) << "in " << holds << " holds";
+    EXPECT_GT(holds, kGames);
+    EXPECT_THAT(names_in(folder.path()), testing::ElementsAre("progress.txt"));
+}
+
+// What lies where the lock belongs may be no file to lock: the game says so, and plays on and saves as before.
+TEST_F(HeldSave, AGameWhoseLockIsNoFileSaysSoAndPlaysOn) {
+    const fs::path lock = folder / "progress.txt.lock";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } odd_locks[] = {
+        {"a folder", [&] { fs::create_directory(lock); }},
+        {"a pipe, which must keep nobody waiting", [&] { mkfifo(lock.c_str(), 0644); }},
+        {"a link, whose end is not made", [&] { fs::create_symlink("elsewhere", lock); }},
+    };
+    for (const auto& odd : odd_locks) {
+        SCOPED_TRACE(odd.what);
+        odd.make();
+        Program game(replay_on(save));
+        game.say("open LevelScreen\n");
+        EXPECT_EQ(game.finish(), 0);
+        const std::string said = game.said();
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+        EXPECT_THAT(said, testing::StartsWith("replay: the save file " + save.string() +
+                                              " cannot be locked (progress.txt.lock"));
+        EXPECT_EQ(saved_in(save).at("case_1[7]"), 1);
+        EXPECT_THAT(names_in(folder.path()), UnorderedElementsAre("progress.txt", "progress.txt.lock"));
+
+        fs::remove(lock);
+        DiskSaveFile(save, unused).save(kReturningPlayer);
+    }
 }
 
 TEST_F(HeldSave, TwoGamesLaunchedAtOnceOnASaveReadInPartKeepItsBytes) {

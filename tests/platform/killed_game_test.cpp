@@ -1,24 +1,19 @@
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/inotify.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <csignal>
-#include <optional>
 #include <random>
 
 #include "common/progress.h"
 #include "engine/text.h"
 #include "platform/desktop/disk_save_file.h"
 #include "platform/problem_log.h"
+#include "support/program.h"
 #include "support/scratch_folder.h"
 #include "support/test_game.h"
-
-extern char** environ;  // NOLINT: the C library's own
 
 namespace quill {
 namespace {
@@ -36,59 +31,45 @@ fs::path fast_folder() {
     return fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
 }
 
+/// Watches a folder for files renamed into it, from now on.
+int watching(const fs::path& folder) {
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    // The draft's leaving is watched too: the kernel folds an event into an identical one still unread, and so two
+    // renames in a row would count as one.
+    inotify_add_watch(watch, folder.c_str(), IN_MOVED_FROM | IN_MOVED_TO);
+    return watch;
+}
+
 /// The replay tool, playing a script with a save file. Every save it finishes is its draft renamed over the file.
 class Player {
 public:
     Player(const fs::path& save, const fs::path& script)
-        : save_name_(save.filename()), watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-        // The draft's leaving is watched too: the kernel folds an event into an identical one still unread, and so
-        // two renames in a row would count as one.
-        inotify_add_watch(watch_, save.parent_path().c_str(), IN_MOVED_FROM | IN_MOVED_TO);
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        std::string program = QUILLMORA_BIN "/replay", option = "--save", save_path = save, script_path = script;
-        std::array arguments{program.data(), option.data(), save_path.data(), script_path.data(),
-                             static_cast<char*>(nullptr)};
-        if (posix_spawn(&process_, program.c_str(), &quiet, nullptr, arguments.data(), environ) != 0) process_ = 0;
-        posix_spawn_file_actions_destroy(&quiet);
-    }
+        : save_name_(save.filename()),
+          watch_(watching(save.parent_path())),
+          game_({QUILLMORA_BIN "/replay", "--save", save, script}) {}
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
-    ~Player() {
-        if (!status_) kill();
-        close(watch_);
-    }
+    ~Player() { close(watch_); }
 
-    [[nodiscard]] bool started() const { return process_ > 0; }
+    [[nodiscard]] bool started() const { return game_.started(); }
 
     /// Returns once the game has finished that many saves, or has ended.
     void await_saves(int count) {
-        while (saves_ < count && !has_ended()) {
+        while (saves_ < count && !game_.has_ended()) {
             pollfd watch{.fd = watch_, .events = POLLIN};
             poll(&watch, 1, /*milliseconds=*/10);
             count_saves();
         }
     }
-    void kill() {
-        if (has_ended()) return;
-        ::kill(process_, SIGKILL);
-        status_.emplace();
-        waitpid(process_, &*status_, 0);
-    }
+    void kill() { game_.kill(); }
     /// How the game ended, once it has.
-    [[nodiscard]] bool ended_well() const { return status_ && WIFEXITED(*status_) && WEXITSTATUS(*status_) == 0; }
+    [[nodiscard]] bool ended_well() { return game_.has_ended() && game_.finish() == 0; }
     [[nodiscard]] int saves() {
         count_saves();
         return saves_;
     }
 
 private:
-    bool has_ended() {
-        if (!status_ && waitpid(process_, &status_.emplace(), WNOHANG) == 0) status_.reset();
-        return status_.has_value();
-    }
     void count_saves() {
         alignas(inotify_event) std::array<char, 4096> events{};
         for (ssize_t length; (length = read(watch_, events.data(), events.size())) > 0;) {
@@ -102,8 +83,7 @@ private:
 
     std::string save_name_;
     int watch_;
-    pid_t process_ = 0;
-    std::optional<int> status_;
+    Program game_;
     int saves_ = 0;
 };
 

@@ -80,7 +80,8 @@ public:
     Darkroom& draw();
 
 private:
-    /// None without a path. Throws SaveInUse where another game holds it.
+    /// None without a path. Throws SaveInUse where another game holds it. Called as the engine is built, which is
+    /// why `save_file_` comes before `engine_`.
     SaveFile* held_save(const std::filesystem::path& path);
     void dump();
     void expect(ScriptLine& line);

@@ -267,6 +267,14 @@ void clear_drafts(const fs::path& save) {
     }
 }
 
+/// The file that the games on a save lock. It is opened for writing where it may be, since some network file systems
+/// lock only files open for writing, and never waits, should it be a pipe.
+int open_lock(const fs::path& lock) {
+    constexpr int kHow = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    const int number = open(lock.c_str(), O_RDWR | kHow, 0644);
+    return number >= 0 || (errno != EACCES && errno != EROFS) ? number : open(lock.c_str(), O_RDONLY | kHow, 0644);
+}
+
 /// Whether the name still leads to the open file: a game that held the save removes the name as it closes.
 bool still_named(const fs::path& name, const Descriptor& file) {
     struct stat opened {};
@@ -285,8 +293,10 @@ public:
     Hold(const Hold&) = delete;
     Hold& operator=(const Hold&) = delete;
     /// The name goes first: a game that opened the file before cannot lock it until it is closed, and then finds the
-    /// name gone.
-    ~Hold() { unlink(lock_.c_str()); }
+    /// name gone. A name that leads elsewhere by now, if someone removed the file, is another game's.
+    ~Hold() {
+        if (still_named(lock_, file_)) unlink(lock_.c_str());
+    }
 
 private:
     fs::path lock_;
@@ -308,11 +318,17 @@ void DiskSaveFile::hold() {
     fs::create_directories(fs::absolute(save).parent_path(), error);
     constexpr int kTries = 100;
     for (int tries = 0; tries < kTries; ++tries) {
-        const int number = open(lock.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-        // A folder that the game may not write in: nothing can be saved there either, which the save tells when it
-        // comes to that.
-        if (number < 0) return;
+        const int number = open_lock(lock);
+        if (number < 0) {
+            const int why = errno;
+            // Where no lock can be made, no save can be made either, which the save tells when it comes to that.
+            if (struct stat there{}; lstat(lock.c_str(), &there) != 0) return;
+            return unlocked(lock.filename().string() + ": " + std::strerror(why));
+        }
         Descriptor file(number);
+        if (struct stat opened{}; fstat(file.number(), &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            return unlocked(lock.filename().string() + " is not a file");
+        }
         if (flock(file.number(), LOCK_EX | LOCK_NB) != 0) {
             if (errno == EWOULDBLOCK) {
                 throw SaveInUse("the save file " + path_.string() +
@@ -320,7 +336,7 @@ void DiskSaveFile::hold() {
             }
             return unlocked(std::strerror(errno));
         }
-        // Or else the game that held it has just closed, and the next game makes a new one.
+        // Or else the game that held it removed the name as it closed, and the name is to be opened again.
         if (still_named(lock, file)) {
             hold_ = std::make_unique<Hold>(lock, file.release());
             clear_drafts(save);
