@@ -284,6 +284,31 @@ TEST_F(Saving, TwoGamesSavingAtOnceBothSaveAndTheLastWholeWriteWins) {
     EXPECT_THAT(names_in(path.parent_path()), ElementsAre("progress.txt"));
 }
 
+// Two games launching at once on a save read in part, as on a file system that cannot lock: each keeps the bytes that
+// made no sense aside, or leaves them in place, and neither takes away what the other kept.
+TEST_F(Saving, TwoGamesLoadingASaveReadInPartAtOnceKeepItsBytes) {
+    constexpr int kRounds = 100;
+    create_directories(path.parent_path());
+    for (int round = 1; round <= kRounds; ++round) {
+        for (const std::string& name : names_in(path.parent_path())) remove(path.parent_path() / name);
+        file.save({{"case_level", 3}, {"temp", 1}});
+        const std::string damaged = read_file(path) + "\"case_1[7]\" two\nend\n";
+        write_file(path, damaged);
+        ProblemLog one_says;
+        ProblemLog other_says;
+        DiskSaveFile one{path, one_says};
+        DiskSaveFile other{path, other_says};
+        {
+            std::jthread first([&] { (void)one.load(); });
+            std::jthread second([&] { (void)other.load(); });
+        }
+        const std::vector<std::string> names = names_in(path.parent_path());
+        EXPECT_TRUE(std::ranges::any_of(
+            names, [&](const std::string& name) { return read_file(path.parent_path() / name) == damaged; }))
+            << "round " << round << ": " << testing::PrintToString(names);
+    }
+}
+
 TEST_F(Saving, AFileThatMakesNoSenseIsSetAsideAndNeverOverwritten) {
     file.save({{"case_level", 3}, {"temp", 1}});
     const std::string whole = read_file(path);

@@ -181,12 +181,13 @@ std::optional<Contents> read(const fs::path& path) {
     return parse(text);
 }
 
-/// A second name for the file, or a copy where the file system has no such names.
+/// A second name for the file, or a copy where the file system has no such names. An aside by that name that is already
+/// there, such as one that a game beside this one on a file system without locks has just made, is never removed.
 bool kept_as(const fs::path& file, const fs::path& aside) {
     if (link(file.c_str(), aside.c_str()) == 0) return true;
     std::error_code error;
     if (fs::copy_file(file, aside, error)) return true;
-    fs::remove(aside, error);
+    if (error != std::errc::file_exists) fs::remove(aside, error);  // a copy cut short
     return false;
 }
 
