@@ -27,8 +27,8 @@ public:
 
     /// Makes the save this game's alone for as long as the object lasts, before anything is read: a game that asks
     /// while another holds it gets SaveInUse, having touched nothing. The hold ends with the game, however it ends.
-    /// The drafts beside the save that killed games left are cleared away. Where the file system cannot lock, that
-    /// is said, and the game goes on without.
+    /// The drafts beside the save that killed games left are cleared away. Where no lock can be had, on a file system
+    /// that cannot lock or with something else in the lock's place, that is said, and the game goes on without.
     void hold();
 
     /// Reads what editors make of the file too: a byte-order mark, carriage returns, blanks at the ends of lines, and
