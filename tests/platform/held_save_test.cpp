@@ -10,6 +10,7 @@
 
 #include "platform/desktop/disk_save_file.h"
 #include "platform/problem_log.h"
+#include "platform/returning_player.h"
 #include "support/program.h"
 #include "support/scratch_folder.h"
 
@@ -28,19 +29,6 @@ std::string program(std::string_view name) {
 /// The replay tool on the save, playing what it is told on its standard input.
 std::vector<std::string> replay_on(const fs::path& save) {
     return {program("replay"), "--save", save, "-"};
-}
-
-/// A player who has opened all three cases and is in the middle of the first.
-const SavedValues kReturningPlayer{{"case_1[7]", 2}, {"case_level", 3}, {"case_level_2", 3}, {"temp", 1}};
-
-/// Writes the returning player's save with one record that makes no sense, and gives what it then holds.
-std::string write_save_read_in_part(const fs::path& save) {
-    ProblemLog unused;
-    DiskSaveFile(save, unused).save(kReturningPlayer);
-    std::string text = read_file(save);
-    text.replace(text.find("\"case_1[7]\" 2"), 13, "\"case_1[7]\" two");
-    write_file(save, text);
-    return text;
 }
 
 SavedValues saved_in(const fs::path& save) {

@@ -22,6 +22,7 @@
 #include "engine/store.h"
 #include "platform/desktop/disk_save_file.h"
 #include "platform/problem_log.h"
+#include "platform/returning_player.h"
 #include "support/scratch_folder.h"
 #include "support/test_game.h"
 
@@ -291,9 +292,7 @@ TEST_F(Saving, TwoGamesLoadingASaveReadInPartAtOnceKeepItsBytes) {
     create_directories(path.parent_path());
     for (int round = 1; round <= kRounds; ++round) {
         for (const std::string& name : names_in(path.parent_path())) remove(path.parent_path() / name);
-        file.save({{"case_level", 3}, {"temp", 1}});
-        const std::string damaged = read_file(path) + "\"case_1[7]\" two\nend\n";
-        write_file(path, damaged);
+        const std::string damaged = write_save_read_in_part(path);
         ProblemLog one_says;
         ProblemLog other_says;
         DiskSaveFile one{path, one_says};
@@ -373,18 +372,6 @@ TEST_F(Saving, TheLineAboutDroppedRecordsNamesTheFirstFiveAndCountsTheRest) {
         EXPECT_EQ(on_disk(), (SavedValues{{"case_level", 3}}));
         EXPECT_THAT(problems.lines, ElementsAre(HasSubstr(damaged.said)));
     }
-}
-
-/// A player who has opened all three cases and is in the middle of two.
-const SavedValues kReturningPlayer{
-    {"case_1[7]", 2}, {"case_2[30]", 2}, {"case_level", 3}, {"case_level_2", 3}, {"temp", 1},
-};
-
-std::string replaced(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
 }
 
 /// How many cases the case map lets the player open.
@@ -504,15 +491,6 @@ TEST(SaveFile, ASaveThatIsALinkStaysOneAndWhatItLeadsToIsReplaced) {
         EXPECT_EQ(saved.at("case_level"), 3);
         EXPECT_EQ(saved.at("case_2[30]"), 1);
     }
-}
-
-/// Writes the returning player's save with one record that makes no sense, and gives what it then holds.
-std::string write_save_read_in_part(const fs::path& save) {
-    ProblemLog unused;
-    DiskSaveFile(save, unused).save(kReturningPlayer);
-    std::string damaged = replaced(read_file(save), "\"case_1[7]\" 2", "\"case_1[7]\" two");
-    write_file(save, damaged);
-    return damaged;
 }
 
 // Where no file system can be mounted, a limit on the size of files stands in for a full disk.
